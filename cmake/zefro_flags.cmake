@@ -1,0 +1,18 @@
+# Compiler settings shared by every target, as two interface libraries.
+
+add_library(zefro_warnings INTERFACE)
+target_compile_options(zefro_warnings INTERFACE -Wall -Wextra -Wpedantic)
+
+# The printed speeds depend on every operation being rounded exactly once in the
+# extended format. Contracting a*b+c into a fused multiply-add, or letting the
+# compiler reassociate (-ffast-math), would change last bits and so printed digits.
+add_library(zefro_exactmath INTERFACE)
+target_compile_options(zefro_exactmath INTERFACE -ffp-contract=off -fno-fast-math)
+
+add_library(zefro_sanitizers INTERFACE)
+if(ZEFRO_SANITIZE)
+    set(zefro_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all
+                             -fno-omit-frame-pointer)
+    target_compile_options(zefro_sanitizers INTERFACE ${zefro_sanitize_flags})
+    target_link_options(zefro_sanitizers INTERFACE ${zefro_sanitize_flags})
+endif()

@@ -1,0 +1,80 @@
+// Gear constants, layouts, overall ratios, speed factors and road speeds.
+#include "calc/gearbox.h"
+
+#include <array>
+
+#include "calc/extended.h"
+
+namespace zefro {
+
+namespace {
+
+using x = extended;
+
+// Each constant is the double nearest its fraction, as it is stored.
+constexpr double first = 29.0 / 5.0;
+constexpr double secondofthree = 13.0 / 4.0;
+constexpr double secondoffour = 27.0 / 7.0;
+constexpr double third = 25.0 / 9.0;
+constexpr double top = 23.0 / 11.0;
+constexpr double shortfourth = 7.0 / 3.0;
+
+// The last header label carries the newline that ends the header line.
+constexpr gearcolumn prima{"Prima: ", "Prima", first, 18, 10};
+constexpr gearcolumn seconda3{"Seconda: ", "Seconda", secondofthree, 10, 10};
+constexpr gearcolumn seconda4{"Seconda: ", "Seconda", secondoffour, 10, 10};
+constexpr gearcolumn terza{"Terza: ", "Terza", third, 10, 10};
+constexpr gearcolumn terzatop{"Terza: ", "Terza \n", top, 10, 10};
+constexpr gearcolumn quarta{"Quarta: ", "Quarta", top, 10, 10};
+constexpr gearcolumn quartalast{"Quarta: ", "Quarta \n", top, 10, 10};
+constexpr gearcolumn quartashort{"Quarta: ", "Quarta \n", shortfourth, 10, 10};
+constexpr gearcolumn quartacorta{"Quarta corta: ", "Quarta corta \n", shortfourth, 16, 14};
+
+constexpr std::array threespeed{prima, seconda3, terzatop};
+constexpr std::array fourspeed{prima, seconda4, terza, quartalast};
+constexpr std::array withshortfourth{prima, seconda4, terza, quartashort};
+constexpr std::array comparison{prima, seconda4, terza, quarta, quartacorta};
+
+} // namespace
+
+bool gearboxfromanswer(char answer, gearboxmode &mode) {
+    switch (answer) {
+    case '3':
+    case '4':
+    case 'c':
+    case 'i':
+        mode = static_cast<gearboxmode>(answer);
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::span<const gearcolumn> gearcolumns(gearboxmode mode) {
+    switch (mode) {
+    case gearboxmode::threespeed:
+        return threespeed;
+    case gearboxmode::shortfourth:
+        return withshortfourth;
+    case gearboxmode::comparison:
+        return comparison;
+    case gearboxmode::fourspeed:
+        break;
+    }
+    return fourspeed;
+}
+
+double overallratio(double pinion, double bell, double constant) {
+    return ((x(bell) / x(pinion)) * x(constant)).todouble();
+}
+
+double speedfactor(double circumference, double ratio) {
+    // cm per engine revolution times 60 gives cm per hour per rpm; 100000 cm to the km.
+    return ((x(circumference) * x(60)) / (x(ratio) * x(100000))).todouble();
+}
+
+double roadspeed(int rpm, double factor) {
+    return (x(static_cast<double>(rpm)) * x(factor)).todouble();
+}
+
+} // namespace zefro

@@ -1,0 +1,29 @@
+// One question pass: tyre, teeth and gearbox questions, the report, the again question.
+#pragma once
+
+#include "calc/gearbox.h"
+#include "calc/tyre.h"
+#include "dialogue/questions.h"
+
+namespace zefro {
+
+/// What the rider typed and what was computed from it, kept for the whole run.
+/// Each pass overwrites what it asks and computes.
+struct runstate {
+    char tyreknown = 0;
+    char notation = 0;
+    char gearbox = 0;
+    char again = 0;
+    double circumference = 0; ///< cm
+    double width = 0;         ///< inches or mm, by notation
+    double aspect = 0;        ///< percent
+    double rim = 0;           ///< inches
+    tyrefigures tyre;
+    gearing gears;
+};
+
+/// Runs one pass. True when the rider asks for another one; false when the
+/// answer is anything else or the input has ended.
+bool runpass(questions &ask, runstate &state);
+
+} // namespace zefro

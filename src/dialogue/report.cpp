@@ -1,0 +1,42 @@
+// Printing the speed report in the stream's general notation.
+#include "dialogue/report.h"
+
+#include <iomanip>
+
+namespace zefro {
+
+namespace {
+
+constexpr int firstrpm = 1000;
+constexpr int lastrpm = 12000;
+constexpr int rpmstep = 500;
+
+} // namespace
+
+void printreport(std::ostream &out, const gearing &gears, const tyrefigures &tyre,
+                 std::span<const gearfigures> figures) {
+    out << "Hai scelto la primaria " << gears.pinion << "/" << gears.bell << ". " << std::endl;
+    out << "Ecco i rapporti delle singole marce: " << std::endl;
+    for (const auto &gear : figures) {
+        out << gear.column.summarylabel << std::setw(4) << gear.ratio << std::endl;
+    }
+    out << "Il diametro del pneumatico e' " << tyre.diameter << "cm." << std::endl;
+    out << "La circonferenza di rotolamento e' " << tyre.circumference << "cm." << std::endl
+        << std::endl;
+
+    out << std::endl;
+    for (const auto &gear : figures) {
+        out << std::setw(gear.column.headerwidth) << gear.column.headerlabel;
+    }
+    out << std::endl;
+
+    for (int rpm = firstrpm; rpm <= lastrpm; rpm += rpmstep) {
+        out << std::setw(6) << rpm << ": " << std::setprecision(3);
+        for (const auto &gear : figures) {
+            out << std::setw(gear.column.rowwidth) << roadspeed(rpm, gear.factor);
+        }
+        out << std::endl << std::endl;
+    }
+}
+
+} // namespace zefro

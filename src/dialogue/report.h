@@ -1,0 +1,24 @@
+// The speed report: summary block and the table of road speeds.
+#pragma once
+
+#include <ostream>
+#include <span>
+
+#include "calc/gearbox.h"
+#include "calc/tyre.h"
+
+namespace zefro {
+
+/// One gear of the report: its column and the figures computed for it.
+struct gearfigures {
+    gearcolumn column;
+    double ratio;  ///< overall ratio G
+    double factor; ///< road speed in km/h per engine rpm
+};
+
+/// Prints the summary block and the 23-row speed table. The summary uses the
+/// precision the stream already has; the table sets 3, and leaves it so.
+void printreport(std::ostream &out, const gearing &gears, const tyrefigures &tyre,
+                 std::span<const gearfigures> figures);
+
+} // namespace zefro

@@ -1,0 +1,14 @@
+// A whole run of the calculator over the streams it is given.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+
+namespace zefro {
+
+/// Runs passes while the rider asks for them, then the closing notes and the
+/// final pause. Returns the exit status, always 0.
+int runzefro(std::istream &in, std::ostream &out, const std::function<void()> &pause);
+
+} // namespace zefro

@@ -1,0 +1,132 @@
+// Layouts, overall ratios, speed factors and road speeds.
+#include "calc/gearbox.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/tyre.h"
+
+namespace zefro {
+namespace {
+
+std::string g(double value, int precision) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*g", precision, value);
+    return text;
+}
+
+std::vector<double> constants(gearboxmode mode) {
+    std::vector<double> out;
+    for (const auto &column : gearcolumns(mode)) {
+        out.push_back(column.constant);
+    }
+    return out;
+}
+
+TEST(gearbox, layoutConstantsAreTheNearestDoubles) {
+    EXPECT_EQ(constants(gearboxmode::threespeed),
+              (std::vector{29.0 / 5, 13.0 / 4, 23.0 / 11}));
+    EXPECT_EQ(constants(gearboxmode::fourspeed),
+              (std::vector{29.0 / 5, 27.0 / 7, 25.0 / 9, 23.0 / 11}));
+    EXPECT_EQ(constants(gearboxmode::shortfourth),
+              (std::vector{29.0 / 5, 27.0 / 7, 25.0 / 9, 7.0 / 3}));
+    EXPECT_EQ(constants(gearboxmode::comparison),
+              (std::vector{29.0 / 5, 27.0 / 7, 25.0 / 9, 23.0 / 11, 7.0 / 3}));
+    EXPECT_EQ(7.0 / 3, 2.3333333333333335);
+    EXPECT_EQ(27.0 / 7, 3.857142857142857);
+}
+
+TEST(gearbox, answersSelectLayouts) {
+    const struct {
+        char answer;
+        bool valid;
+        std::size_t columns;
+    } cases[] = {{'3', true, 3}, {'4', true, 4}, {'c', true, 4}, {'i', true, 5},
+                 {'C', false, 0}, {'I', false, 0}, {'5', false, 0}, {'s', false, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        gearboxmode mode{};
+        ASSERT_EQ(gearboxfromanswer(c.answer, mode), c.valid);
+        if (c.valid) {
+            EXPECT_EQ(gearcolumns(mode).size(), c.columns);
+        }
+    }
+}
+
+TEST(gearbox, overallRatiosBitForBit) {
+    // From the exact-rational reference model (tests/e2e/reference.py): pinion 14, bell 50.
+    const struct {
+        double constant;
+        double ratio;
+    } cases[] = {{29.0 / 5, 0x1.4b6db6db6db6ep+4}, {13.0 / 4, 0x1.736db6db6db6ep+3},
+                 {27.0 / 7, 0x1.b8d0fac687d63p+3}, {25.0 / 9, 0x1.3d75d75d75d76p+3},
+                 {23.0 / 11, 0x1.ddec0d4c77b03p+2}, {7.0 / 3, 0x1.0aaaaaaaaaaabp+3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.constant);
+        EXPECT_EQ(overallratio(14, 50, c.constant), c.ratio);
+    }
+}
+
+// 3.00-10 tyre, pinion 14, bell 50, four-speed: the worked table's first and last rows.
+TEST(gearbox, workedSpeedTable) {
+    const auto tyre = tyrefrominch(3.00, 10);
+    const char *at1000[] = {"3.7", "5.56", "7.72", "10.3"};
+    const char *at12000[] = {"44.4", "66.7", "92.7", "123"};
+    std::size_t i = 0;
+    for (const auto &column : gearcolumns(gearboxmode::fourspeed)) {
+        const double factor = speedfactor(tyre.circumference, overallratio(14, 50, column.constant));
+        EXPECT_EQ(g(roadspeed(1000, factor), 3), at1000[i]);
+        EXPECT_EQ(g(roadspeed(12000, factor), 3), at12000[i]);
+        ++i;
+    }
+}
+
+// Circumference 91, pinion 19, bell 56, three-speed second: these rows' exact speeds
+// lie on a decimal tie at three digits. The extended evaluation lands below the
+// tie; rounding each operation to double lands above it.
+TEST(gearbox, tieRowsRoundDownInExtendedPrecision) {
+    const struct {
+        int rpm;
+        const char *extended;
+        const char *allinDouble;
+    } rows[] = {{4500, "25.6", "25.7"}, {5500, "31.3", "31.4"}, {6500, "37", "37.1"},
+                {7500, "42.7", "42.8"}, {8500, "48.4", "48.5"}, {10500, "59.8", "59.9"}};
+    const double constant = gearcolumns(gearboxmode::threespeed)[1].constant;
+    ASSERT_EQ(constant, 3.25);
+    const double factor = speedfactor(91, overallratio(19, 56, constant));
+    const double naiveratio = (56.0 / 19.0) * constant;
+    const double naivefactor = (91.0 * 60.0) / (naiveratio * 100000.0);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.rpm);
+        EXPECT_EQ(g(roadspeed(row.rpm, factor), 3), row.extended);
+        EXPECT_EQ(g(row.rpm * naivefactor, 3), row.allinDouble);
+    }
+}
+
+TEST(gearbox, scalingIsExact) {
+    const auto tyre = tyrefrommetric(90, 90, 10);
+    for (const auto &column : gearcolumns(gearboxmode::comparison)) {
+        SCOPED_TRACE(column.constant);
+        const double ratio = overallratio(13, 47, column.constant);
+        // Doubling both counts leaves every ratio and speed unchanged.
+        EXPECT_EQ(overallratio(26, 94, column.constant), ratio);
+        const double factor = speedfactor(tyre.circumference, ratio);
+        const double doubled = speedfactor(2 * tyre.circumference, ratio);
+        for (int rpm = 1000; rpm <= 12000; rpm += 500) {
+            // Doubling the circumference doubles every speed.
+            EXPECT_EQ(roadspeed(rpm, doubled), 2 * roadspeed(rpm, factor));
+        }
+    }
+}
+
+TEST(gearbox, zeroCircumferenceGivesZeroSpeeds) {
+    const double factor = speedfactor(0, overallratio(14, 50, 29.0 / 5));
+    EXPECT_EQ(roadspeed(12000, factor), 0);
+    EXPECT_LT(roadspeed(1000, speedfactor(-128, overallratio(14, 50, 29.0 / 5))), 0);
+}
+
+} // namespace
+} // namespace zefro

@@ -1,0 +1,72 @@
+// Whole runs in process: the closing notes, the single final pause, no endless passes.
+#include "dialogue/run.h"
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace zefro {
+namespace {
+
+struct runresult {
+    int status;
+    int pauses;
+    std::string output;
+};
+
+runresult run(const std::string &input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    int pauses = 0;
+    const int status = runzefro(in, out, [&] { ++pauses; });
+    return {status, pauses, out.str()};
+}
+
+std::size_t count(const std::string &text, const std::string &what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+const std::string closing = "  Per contatti: zefro@example.org\n\n\n";
+
+TEST(run, everyInputEndsWithClosingNotesAndOnePause) {
+    const char *inputs[] = {"", "n", "s 128 14 50 4 n", "s 128 14 50 4 s", "x 3 s", "si",
+                            "s 1e999 s s abc s", "s 128 0 50 s n 2 90 90 10 14 50 C n"};
+    for (const char *input : inputs) {
+        SCOPED_TRACE(input);
+        const auto r = run(input);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.pauses, 1);
+        ASSERT_GE(r.output.size(), closing.size());
+        EXPECT_EQ(r.output.substr(r.output.size() - closing.size()), closing);
+        EXPECT_EQ(count(r.output, "Le velocita' sono espresse"), 1u);
+    }
+}
+
+TEST(run, endOfInputAsksNothingMore) {
+    const auto r = run("s 128 14");
+    // The bell question meets the end of input: no gearbox or again question follows.
+    EXPECT_EQ(count(r.output, "della campana: \n"), 1u);
+    EXPECT_EQ(count(r.output, "Il cambio"), 0u);
+    EXPECT_EQ(count(r.output, "Vuoi calcolare"), 0u);
+}
+
+TEST(run, passesRepeatOnlyOnLowerCaseS) {
+    EXPECT_EQ(count(run("x 3 s x 3 s x 3 S x 3 s").output, "Se sai la circonferenza"), 3u);
+}
+
+TEST(run, unreadableNumberDropsItsLine) {
+    // "si": the i is left for the circumference question; the rest of that line
+    // goes with it, and the next line answers the again question.
+    const auto r = run("si 14 50\ns\nx 3 n\n");
+    EXPECT_EQ(count(r.output, "ERRORE: Valore non valido"), 1u);
+    EXPECT_EQ(count(r.output, "Se sai la circonferenza"), 2u);
+    EXPECT_EQ(count(r.output, "pignoncino"), 0u);
+}
+
+} // namespace
+} // namespace zefro
