@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
 # Runs the program on one case's input and compares its whole output with the
-# expected transcript; shows a unified diff when they differ.
+# expected transcript; shows a unified diff when they differ. Every run opens
+# with the same start-up screens: when splash.txt stands beside this script,
+# each output must begin with exactly that text, and the case's expected file
+# holds what follows it.
 # Usage: run_case.sh CASEDIR COMMAND...
 set -u
+here=$(dirname "$0")
 casedir=$1
 shift
+name=$(basename "$casedir")
 actual=$(mktemp)
-trap 'rm -f "$actual"' EXIT
+trap 'rm -f "$actual" "$actual.rest"' EXIT
 "$@" <"$casedir/input" | sed 's/\r$//' >"$actual"
 status=${PIPESTATUS[0]}
+if [ -f "$here/splash.txt" ]; then
+    size=$(stat -c %s "$here/splash.txt")
+    if ! cmp -s -n "$size" "$here/splash.txt" "$actual"; then
+        echo "case $name: the output does not open with the start-up screens"
+        head -c "$size" "$actual" | diff -u --label expected --label actual "$here/splash.txt" -
+        exit 1
+    fi
+    tail -c +"$((size + 1))" "$actual" >"$actual.rest"
+    mv "$actual.rest" "$actual"
+fi
 if ! diff -u --label expected --label actual "$casedir/expected" "$actual"; then
-    echo "case $(basename "$casedir"): output differs"
+    echo "case $name: output differs"
     exit 1
 fi
 if [ "$status" -ne 0 ]; then
-    echo "case $(basename "$casedir"): exit status $status, expected 0"
+    echo "case $name: exit status $status, expected 0"
     exit 1
 fi
