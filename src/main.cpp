@@ -4,4 +4,6 @@
 #include "console/pause.h"
 #include "dialogue/run.h"
 
-int main() { return zefro::runzefro(std::cin, std::cout, zefro::pause); }
+int main() {
+    return zefro::runzefro(std::cin, std::cout, zefro::pause);
+}

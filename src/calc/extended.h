@@ -19,7 +19,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "80-bit format, so the calculations would print different digits");
 
 class extended {
-public:
+  public:
     // Every operand is a stored double, converted exactly.
     constexpr explicit extended(double value) : v_(value) {}
 
@@ -31,7 +31,7 @@ public:
     // The single rounding to double, where a figure is stored.
     double todouble() const { return static_cast<double>(v_); }
 
-private:
+  private:
     constexpr extended(long double value, int) : v_(value) {}
     long double v_;
 };

@@ -56,7 +56,9 @@ std::optional<char> readcharanswer(answerinput &input) {
 
 namespace {
 
-bool isdigit(char c) { return c >= '0' && c <= '9'; }
+bool isdigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The text of a number as scanned: where its significant part and exponent lie,
 // kept to tell an overflow from an underflow.

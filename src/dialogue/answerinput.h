@@ -11,7 +11,7 @@ namespace zefro {
 /// number reader may look past the end of the longest number and return what
 /// it did not take. Reads through the stream's buffer, one character at a time.
 class answerinput {
-public:
+  public:
     explicit answerinput(std::istream &in) : in_(in) {}
 
     /// The next character, or nothing at end of input.
@@ -23,7 +23,7 @@ public:
     /// Takes and drops everything up to and including the next newline.
     void dropline();
 
-private:
+  private:
     std::istream &in_;
     std::string pending_; // pushed-back characters, the next one last
 };

@@ -52,8 +52,7 @@ outcome asktyre(questions &ask, runstate &s) {
         return o;
     }
     ask.out() << "Inserisci le misure del pneumatico." << std::endl;
-    if (!askletter(ask,
-                   "Se sono del tipo 3.00-10 premi [1], se sono del tipo 90/90-10 premi [2]: ",
+    if (!askletter(ask, "Se sono del tipo 3.00-10 premi [1], se sono del tipo 90/90-10 premi [2]: ",
                    s.notation)) {
         return outcome::ended;
     }

@@ -3,7 +3,9 @@
 
 namespace zefro {
 
-void questions::prompt(std::string_view text) { out_ << text << std::flush; }
+void questions::prompt(std::string_view text) {
+    out_ << text << std::flush;
+}
 
 std::optional<char> questions::askchar(std::string_view text) {
     prompt(text);

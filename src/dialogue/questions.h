@@ -12,7 +12,7 @@ namespace zefro {
 
 /// The console as the dialogue sees it: the rider's answers and the output stream.
 class questions {
-public:
+  public:
     questions(std::istream &in, std::ostream &out) : input_(in), out_(out) {}
 
     /// Writes the prompt, reads a character answer, writes a line break.
@@ -25,7 +25,7 @@ public:
 
     std::ostream &out() { return out_; }
 
-private:
+  private:
     void prompt(std::string_view text);
 
     answerinput input_;

@@ -27,8 +27,7 @@ std::vector<double> constants(gearboxmode mode) {
 }
 
 TEST(gearbox, layoutConstantsAreTheNearestDoubles) {
-    EXPECT_EQ(constants(gearboxmode::threespeed),
-              (std::vector{29.0 / 5, 13.0 / 4, 23.0 / 11}));
+    EXPECT_EQ(constants(gearboxmode::threespeed), (std::vector{29.0 / 5, 13.0 / 4, 23.0 / 11}));
     EXPECT_EQ(constants(gearboxmode::fourspeed),
               (std::vector{29.0 / 5, 27.0 / 7, 25.0 / 9, 23.0 / 11}));
     EXPECT_EQ(constants(gearboxmode::shortfourth),
@@ -44,7 +43,7 @@ TEST(gearbox, answersSelectLayouts) {
         char answer;
         bool valid;
         std::size_t columns;
-    } cases[] = {{'3', true, 3}, {'4', true, 4}, {'c', true, 4}, {'i', true, 5},
+    } cases[] = {{'3', true, 3},  {'4', true, 4},  {'c', true, 4},  {'i', true, 5},
                  {'C', false, 0}, {'I', false, 0}, {'5', false, 0}, {'s', false, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
@@ -61,8 +60,8 @@ TEST(gearbox, overallRatiosBitForBit) {
     const struct {
         double constant;
         double ratio;
-    } cases[] = {{29.0 / 5, 0x1.4b6db6db6db6ep+4}, {13.0 / 4, 0x1.736db6db6db6ep+3},
-                 {27.0 / 7, 0x1.b8d0fac687d63p+3}, {25.0 / 9, 0x1.3d75d75d75d76p+3},
+    } cases[] = {{29.0 / 5, 0x1.4b6db6db6db6ep+4},  {13.0 / 4, 0x1.736db6db6db6ep+3},
+                 {27.0 / 7, 0x1.b8d0fac687d63p+3},  {25.0 / 9, 0x1.3d75d75d75d76p+3},
                  {23.0 / 11, 0x1.ddec0d4c77b03p+2}, {7.0 / 3, 0x1.0aaaaaaaaaaabp+3}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.constant);
@@ -77,7 +76,8 @@ TEST(gearbox, workedSpeedTable) {
     const char *at12000[] = {"44.4", "66.7", "92.7", "123"};
     std::size_t i = 0;
     for (const auto &column : gearcolumns(gearboxmode::fourspeed)) {
-        const double factor = speedfactor(tyre.circumference, overallratio(14, 50, column.constant));
+        const double factor =
+            speedfactor(tyre.circumference, overallratio(14, 50, column.constant));
         EXPECT_EQ(g(roadspeed(1000, factor), 3), at1000[i]);
         EXPECT_EQ(g(roadspeed(12000, factor), 3), at12000[i]);
         ++i;

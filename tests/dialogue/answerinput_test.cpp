@@ -96,7 +96,9 @@ TEST(charanswer, firstNonWhiteCharacterRestPending) {
         const char *text;
         char answer;
         const char *pending;
-    } cases[] = {{"s 120\n", 's', " 120\n"}, {" \t\r\n\v\fS", 'S', ""}, {"si\n", 's', "i\n"},
+    } cases[] = {{"s 120\n", 's', " 120\n"},
+                 {" \t\r\n\v\fS", 'S', ""},
+                 {"si\n", 's', "i\n"},
                  {"\xc3\xa8\n", '\xc3', "\xa8\n"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);

@@ -44,8 +44,8 @@ TEST(report, shapeOfEveryLayout) {
         {gearboxmode::threespeed, "             Prima   Seconda   Terza ", 3},
         {gearboxmode::fourspeed, "             Prima   Seconda     Terza  Quarta ", 4},
         {gearboxmode::shortfourth, "             Prima   Seconda     Terza  Quarta ", 4},
-        {gearboxmode::comparison,
-         "             Prima   Seconda     Terza    Quarta  Quarta corta ", 5},
+        {gearboxmode::comparison, "             Prima   Seconda     Terza    Quarta  Quarta corta ",
+         5},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<char>(c.mode));

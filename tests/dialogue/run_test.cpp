@@ -34,8 +34,9 @@ std::size_t count(const std::string &text, const std::string &what) {
 const std::string closing = "  Per contatti: zefro@example.org\n\n\n";
 
 TEST(run, everyInputEndsWithClosingNotesAndOnePause) {
-    const char *inputs[] = {"", "n", "s 128 14 50 4 n", "s 128 14 50 4 s", "x 3 s", "si",
-                            "s 1e999 s s abc s", "s 128 0 50 s n 2 90 90 10 14 50 C n"};
+    const char *inputs[] = {
+        "",      "n",  "s 128 14 50 4 n",   "s 128 14 50 4 s",
+        "x 3 s", "si", "s 1e999 s s abc s", "s 128 0 50 s n 2 90 90 10 14 50 C n"};
     for (const char *input : inputs) {
         SCOPED_TRACE(input);
         const auto r = run(input);
