@@ -117,20 +117,25 @@ def report(pinion, bell, tyre, layout, precision):
     return out
 
 
-def main(argv):
-    precision = 6
-    if "--precision" in argv:
-        i = argv.index("--precision")
-        precision = int(argv[i + 1])
-        del argv[i:i + 2]
-    kind, figs = argv[0], argv[1:]
+def report_for(args, precision=6):
+    """The report for command-line style arguments, e.g. ["inch", "3.00", "10", "14", "50", "4"]."""
+    kind, figs = args[0], args[1:]
     if kind == "circ":
         tyre, rest = tyre_circ(dbl(figs[0])), figs[1:]
     elif kind == "inch":
         tyre, rest = tyre_inch(dbl(figs[0]), dbl(figs[1])), figs[2:]
     else:
         tyre, rest = tyre_metric(dbl(figs[0]), dbl(figs[1]), dbl(figs[2])), figs[3:]
-    sys.stdout.write(report(dbl(rest[0]), dbl(rest[1]), tyre, rest[2], precision))
+    return report(dbl(rest[0]), dbl(rest[1]), tyre, rest[2], precision)
+
+
+def main(argv):
+    precision = 6
+    if "--precision" in argv:
+        i = argv.index("--precision")
+        precision = int(argv[i + 1])
+        del argv[i:i + 2]
+    sys.stdout.write(report_for(argv, precision))
 
 
 if __name__ == "__main__":

@@ -43,15 +43,7 @@ def ask(*prompts):
 
 def report(args, precision=6):
     """The report for reference.py's arguments, e.g. "inch 3.00 10 14 50 4"."""
-    kind, *figs = args.split()
-    d = ref.dbl
-    if kind == "circ":
-        tyre, rest = ref.tyre_circ(d(figs[0])), figs[1:]
-    elif kind == "inch":
-        tyre, rest = ref.tyre_inch(d(figs[0]), d(figs[1])), figs[2:]
-    else:
-        tyre, rest = ref.tyre_metric(d(figs[0]), d(figs[1]), d(figs[2])), figs[3:]
-    return ref.report(d(rest[0]), d(rest[1]), tyre, rest[2], precision)
+    return ref.report_for(args.split(), precision)
 
 
 CASES = {
