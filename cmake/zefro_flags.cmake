@@ -16,3 +16,12 @@ if(ZEFRO_SANITIZE)
     target_compile_options(zefro_sanitizers INTERFACE ${zefro_sanitize_flags})
     target_link_options(zefro_sanitizers INTERFACE ${zefro_sanitize_flags})
 endif()
+
+# Coverage for libFuzzer in every library the fuzz target links; the target
+# itself adds the fuzzer's own main.
+if(ZEFRO_FUZZ)
+    if(NOT ZEFRO_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "ZEFRO_FUZZ needs clang and ZEFRO_SANITIZE (the fuzz preset sets both)")
+    endif()
+    target_compile_options(zefro_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+endif()
