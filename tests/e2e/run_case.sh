@@ -3,7 +3,8 @@
 # expected transcript; shows a unified diff when they differ. Every run opens
 # with the same start-up screens: when splash.txt stands beside this script,
 # each output must begin with exactly that text, and the case's expected file
-# holds what follows it.
+# holds what follows it. A case too large to keep as a file has an executable
+# make-input in place of its input, which writes the input on standard output.
 # Usage: run_case.sh CASEDIR COMMAND...
 set -u
 here=$(dirname "$0")
@@ -11,8 +12,13 @@ casedir=$1
 shift
 name=$(basename "$casedir")
 actual=$(mktemp)
-trap 'rm -f "$actual" "$actual.rest"' EXIT
-"$@" <"$casedir/input" | sed 's/\r$//' >"$actual"
+trap 'rm -f "$actual" "$actual.rest" "$actual.input"' EXIT
+input=$casedir/input
+if [ ! -f "$input" ] && [ -x "$casedir/make-input" ]; then
+    input=$actual.input
+    "$casedir/make-input" >"$input"
+fi
+"$@" <"$input" | sed 's/\r$//' >"$actual"
 status=${PIPESTATUS[0]}
 if [ -f "$here/splash.txt" ]; then
     size=$(stat -c %s "$here/splash.txt")
