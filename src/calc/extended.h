@@ -2,6 +2,11 @@
 #pragma once
 
 #include <limits>
+#include <utility>
+
+#if ZEFRO_PORTABLE_EXTENDED
+#include "calc/portablereal.h"
+#endif
 
 namespace zefro {
 
@@ -11,29 +16,44 @@ namespace zefro {
 // every step to double, moves last bits of ratios that riders type as round
 // figures, and those often sit on a decimal tie at the printed precision.
 //
-// With GCC or Clang on x86 `long double` is the x87 80-bit format, which is
-// exactly this. Elsewhere it is not, and the build stops rather than print
-// different digits.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "zefro needs a 64-bit-significand extended type: long double here is not the x87 "
-              "80-bit format, so the calculations would print different digits");
+// `Real` carries the arithmetic: `long double` where it is the x87 80-bit format
+// (GCC or Clang on x86), a software real of the same format elsewhere.
+template <class Real> class basic_extended {
+    static_assert(std::numeric_limits<Real>::radix == 2 && std::numeric_limits<Real>::digits == 64,
+                  "the calculations need a binary real with a 64-bit significand");
 
-class extended {
   public:
     // Every operand is a stored double, converted exactly.
-    constexpr explicit extended(double value) : v_(value) {}
+    explicit basic_extended(double value) : v_(value) {}
 
-    friend extended operator+(extended a, extended b) { return extended(a.v_ + b.v_, 0); }
-    friend extended operator-(extended a, extended b) { return extended(a.v_ - b.v_, 0); }
-    friend extended operator*(extended a, extended b) { return extended(a.v_ * b.v_, 0); }
-    friend extended operator/(extended a, extended b) { return extended(a.v_ / b.v_, 0); }
+    friend basic_extended operator+(basic_extended a, basic_extended b) {
+        return basic_extended(a.v_ + b.v_, 0);
+    }
+    friend basic_extended operator-(basic_extended a, basic_extended b) {
+        return basic_extended(a.v_ - b.v_, 0);
+    }
+    friend basic_extended operator*(basic_extended a, basic_extended b) {
+        return basic_extended(a.v_ * b.v_, 0);
+    }
+    friend basic_extended operator/(basic_extended a, basic_extended b) {
+        return basic_extended(a.v_ / b.v_, 0);
+    }
 
     // The single rounding to double, where a figure is stored.
     double todouble() const { return static_cast<double>(v_); }
 
   private:
-    constexpr extended(long double value, int) : v_(value) {}
-    long double v_;
+    basic_extended(Real value, int) : v_(std::move(value)) {}
+    Real v_;
 };
+
+// The build defines ZEFRO_PORTABLE_EXTENDED where long double is not the x87
+// format (MSVC and Apple arm64: 53 bits; AArch64 Linux: 113 bits, and rounding
+// to 113 bits then to 64 is not rounding once to 64), or when asked to.
+#if ZEFRO_PORTABLE_EXTENDED
+using extended = basic_extended<portablereal>;
+#else
+using extended = basic_extended<long double>;
+#endif
 
 } // namespace zefro

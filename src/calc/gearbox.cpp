@@ -4,12 +4,11 @@
 #include <array>
 
 #include "calc/extended.h"
+#include "calc/gearformulas.h"
 
 namespace zefro {
 
 namespace {
-
-using x = extended;
 
 // Each constant is the double nearest its fraction, as it is stored.
 constexpr double first = 29.0 / 5.0;
@@ -65,16 +64,15 @@ std::span<const gearcolumn> gearcolumns(gearboxmode mode) {
 }
 
 double overallratio(double pinion, double bell, double constant) {
-    return ((x(bell) / x(pinion)) * x(constant)).todouble();
+    return formulas::overallratio<extended>(pinion, bell, constant);
 }
 
 double speedfactor(double circumference, double ratio) {
-    // cm per engine revolution times 60 gives cm per hour per rpm; 100000 cm to the km.
-    return ((x(circumference) * x(60)) / (x(ratio) * x(100000))).todouble();
+    return formulas::speedfactor<extended>(circumference, ratio);
 }
 
 double roadspeed(int rpm, double factor) {
-    return (x(static_cast<double>(rpm)) * x(factor)).todouble();
+    return formulas::roadspeed<extended>(rpm, factor);
 }
 
 } // namespace zefro

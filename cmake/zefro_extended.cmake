@@ -1,0 +1,49 @@
+# Which real carries the calculator's 64-bit-significand format: long double
+# where it is the x87 80-bit format, Boost.Multiprecision's software real of
+# the same format everywhere else (or everywhere, when ZEFRO_PORTABLE_EXTENDED
+# asks for it). zefro_extended carries that choice to whatever links it.
+
+option(ZEFRO_PORTABLE_EXTENDED
+       "Evaluate in the software extended real even where long double would do" OFF)
+
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles([[
+#include <cfloat>
+#if LDBL_MANT_DIG != 64
+#error long double is not the x87 80-bit format
+#endif
+int main() { return 0; }
+]] ZEFRO_LONG_DOUBLE_IS_X87)
+
+# Boost.Multiprecision is header-only, so the build machine's headers serve any
+# target. Optional unless the software real is used: the differential test
+# also builds against it where it is found.
+find_path(ZEFRO_BOOST_INCLUDE_DIR boost/multiprecision/cpp_bin_float.hpp
+          DOC "Directory holding boost/multiprecision")
+if(ZEFRO_BOOST_INCLUDE_DIR)
+    add_library(zefro_boost INTERFACE)
+    if(NOT ZEFRO_BOOST_INCLUDE_DIR IN_LIST CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+        # A cross compiler must not see the whole of the build machine's
+        # /usr/include, whose C library headers would shadow the target's: give
+        # it a directory that holds boost/ alone.
+        set(zefro_boost_only ${CMAKE_BINARY_DIR}/boost-include)
+        file(MAKE_DIRECTORY ${zefro_boost_only})
+        file(CREATE_LINK ${ZEFRO_BOOST_INCLUDE_DIR}/boost ${zefro_boost_only}/boost SYMBOLIC)
+        target_include_directories(zefro_boost SYSTEM INTERFACE ${zefro_boost_only})
+    endif()
+endif()
+
+add_library(zefro_extended INTERFACE)
+if(ZEFRO_PORTABLE_EXTENDED OR NOT ZEFRO_LONG_DOUBLE_IS_X87)
+    if(NOT TARGET zefro_boost)
+        message(FATAL_ERROR "long double here is not the x87 80-bit format (or "
+                            "ZEFRO_PORTABLE_EXTENDED is on): the calculations need the headers of "
+                            "Boost.Multiprecision (Debian: libboost-dev); set "
+                            "ZEFRO_BOOST_INCLUDE_DIR to the directory holding boost/")
+    endif()
+    message(STATUS "zefro: extended format from Boost.Multiprecision")
+    target_compile_definitions(zefro_extended INTERFACE ZEFRO_PORTABLE_EXTENDED=1)
+    target_link_libraries(zefro_extended INTERFACE zefro_boost)
+else()
+    message(STATUS "zefro: extended format from long double")
+endif()
