@@ -3,8 +3,11 @@
 #include "console/pause.h"
 
 #include <cstdlib>
+#include <iostream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -12,6 +15,13 @@ namespace zefro {
 
 void pause() {
 #ifdef _WIN32
+    // Reading redirected input, the command would swallow a character of
+    // the next answer: it waits only at a console, as the key must come from one.
+    DWORD mode = 0;
+    if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) == 0) {
+        return;
+    }
+    std::cout.flush();
     std::system("pause");
 #else
     if (isatty(STDIN_FILENO) == 0) {
