@@ -2,25 +2,32 @@
 // rows), once for each extended type the calculator can be built with.
 #include <benchmark/benchmark.h>
 
+#include "calc/extended.h"
 #include "calc/gearbox.h"
+#include "calc/gearformulas.h"
 #include "calc/tyre.h"
+#include "calc/tyreformulas.h"
+#if ZEFRO_BENCH_SOFTWARE_REAL
+#include "calc/portablereal.h"
+#endif
 
 namespace {
 
-// The report's arithmetic with the native 64-bit-significand long double. A
-// build on another extended type gets a struct of its own with the same three
-// members and one more BENCHMARK_TEMPLATE line below.
-struct nativeextended {
+// The report's arithmetic evaluated in the extended type X: the same formulas
+// the calculator is built from.
+template <class X> struct arithmeticin {
     static zefro::tyrefigures tyre(double width, double aspect, double rim) {
-        return zefro::tyrefrommetric(width, aspect, rim);
+        return zefro::formulas::frommetric<X>(width, aspect, rim);
     }
     static double ratio(double pinion, double bell, double constant) {
-        return zefro::overallratio(pinion, bell, constant);
+        return zefro::formulas::overallratio<X>(pinion, bell, constant);
     }
     static double factor(double circumference, double ratio) {
-        return zefro::speedfactor(circumference, ratio);
+        return zefro::formulas::speedfactor<X>(circumference, ratio);
     }
-    static double speed(int rpm, double factor) { return zefro::roadspeed(rpm, factor); }
+    static double speed(int rpm, double factor) {
+        return zefro::formulas::roadspeed<X>(rpm, factor);
+    }
 };
 
 template <class arithmetic> void reportfigures(benchmark::State &state) {
@@ -41,6 +48,11 @@ template <class arithmetic> void reportfigures(benchmark::State &state) {
     }
 }
 
-BENCHMARK_TEMPLATE(reportfigures, nativeextended);
+// The type the calculator is built with, and the software real where the
+// build has its headers (on x86 that is the other one of the two).
+BENCHMARK_TEMPLATE(reportfigures, arithmeticin<zefro::extended>);
+#if ZEFRO_BENCH_SOFTWARE_REAL
+BENCHMARK_TEMPLATE(reportfigures, arithmeticin<zefro::basic_extended<zefro::portablereal>>);
+#endif
 
 } // namespace
