@@ -1,0 +1,16 @@
+// The start-up screens shown once at the head of a run.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+
+namespace zefro {
+
+/// Shows the maker's mark, pauses, then shows the title and the version, all
+/// in the splash colour; switches back to the normal colour at the end.
+/// `color` is called with each attribute, after `out` has been flushed.
+void showsplash(std::ostream &out, const std::function<void()> &pause,
+                const std::function<void(std::uint16_t)> &color);
+
+} // namespace zefro
