@@ -1,31 +1,34 @@
-// The pause: the command interpreter's own on Windows; elsewhere nothing yet
-// when no terminal can give a key.
+// The pause: the command interpreter's own on Windows; elsewhere a prompt and
+// one key read from the terminal without taking the rider's typed-ahead answers.
 #include "console/pause.h"
 
-#include <cstdlib>
-#include <iostream>
-
 #ifdef _WIN32
-#include <windows.h>
+#include <cstdlib>
 #else
-#include <unistd.h>
+#include "console/keymode.h"
 #endif
 
 namespace zefro {
 
-void pause() {
-#ifdef _WIN32
-    // Reading redirected input, the command would swallow a character of
-    // the next answer: it waits only at a console, as the key must come from one.
-    DWORD mode = 0;
-    if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) == 0) {
+void pause(consoleinput &input, std::ostream &out) {
+    // Reading redirected input, the Windows command would swallow a character
+    // of the next answer: the pause waits only where a key can come from a rider.
+    if (!input.isterminal() || input.ended()) {
         return;
     }
-    std::cout.flush();
+    out.flush();
+#ifdef _WIN32
     std::system("pause");
 #else
-    if (isatty(STDIN_FILENO) == 0) {
+    const keymode keys(input.fd());
+    // Bytes typed before now, even a line not yet ended, are answers: keep them.
+    input.takewaiting();
+    if (input.ended()) {
         return;
+    }
+    out << pauseprompt << std::flush;
+    if (input.waitkey()) {
+        out << std::endl;
     }
 #endif
 }

@@ -1,9 +1,19 @@
 // Waiting for a key, as the console's pause command does.
 #pragma once
 
+#include <ostream>
+#include <string_view>
+
+#include "console/consoleinput.h"
+
 namespace zefro {
 
-/// Waits for a key when a rider can press one; returns at once otherwise.
-void pause();
+/// What the pause writes before it waits, where we write it ourselves.
+inline constexpr std::string_view pauseprompt = "Premere un tasto per continuare . . . ";
+
+/// Waits for a key pressed after the pause began, when standard input is a
+/// terminal that can still give one; returns at once, writing nothing,
+/// otherwise. Answers typed before it began stay in `input` for the questions.
+void pause(consoleinput &input, std::ostream &out);
 
 } // namespace zefro

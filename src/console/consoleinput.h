@@ -1,0 +1,44 @@
+// The one owner of standard input: a buffer that the questions and the pause share.
+#pragma once
+
+#include <streambuf>
+#include <vector>
+
+namespace zefro {
+
+/// Reads a file descriptor straight into a buffer of its own. Questions read
+/// through an istream over it; the pause moves what the rider already typed
+/// into the same buffer before it waits, so those answers are not lost.
+class consoleinput : public std::streambuf {
+  public:
+    explicit consoleinput(int fd);
+
+    int fd() const { return fd_; }
+    /// Whether the descriptor is a terminal (on Windows, a console); decided when built.
+    bool isterminal() const { return terminal_; }
+    /// Whether input has ended or hung up; once it has, nothing more is read.
+    bool ended() const { return ended_; }
+
+#ifndef _WIN32
+    /// Moves every byte already waiting on the descriptor into the buffer,
+    /// behind the unread ones, without waiting for more.
+    void takewaiting();
+    /// Waits for the next bytes to come and drops them: one key press, with
+    /// every byte of the sequence it sends. False if input ends first.
+    bool waitkey();
+#endif
+
+  protected:
+    int_type underflow() override;
+
+  private:
+    // Reads what is there into `to`, waiting if nothing is; 0 once input has ended.
+    long readsome(char *to, unsigned size);
+
+    int fd_;
+    bool terminal_;
+    bool ended_ = false;
+    std::vector<char> buffer_;
+};
+
+} // namespace zefro
