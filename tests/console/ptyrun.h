@@ -1,0 +1,83 @@
+// The real program run on a pseudo-terminal of its own, driven as a rider would.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <termios.h>
+#include <vector>
+
+namespace zefro::testing {
+
+using std::chrono::milliseconds;
+
+/// How long any awaited thing may take before the test gives up on it.
+inline constexpr milliseconds patience{10000};
+
+struct ptyoptions {
+    /// Text the rider typed before the program even started.
+    std::string typedahead{};
+    /// The program starts with hang-ups ignored, as under nohup.
+    bool ignorehangup = false;
+    /// The program runs as a job of a small shell in the same session, so that
+    /// the keyboard's stop signal can stop it (an orphaned job is never stopped).
+    bool asjob = false;
+};
+
+/// One run of `program` with a new terminal as its controlling terminal and
+/// its standard input, output and error; TERM says the terminal shows colour.
+class ptyrun {
+  public:
+    ptyrun(const char *program, const ptyoptions &options = {});
+    ~ptyrun();
+    ptyrun(const ptyrun &) = delete;
+    ptyrun &operator=(const ptyrun &) = delete;
+
+    /// Keys pressed on the terminal.
+    void type(std::string_view keys);
+    /// Waits until the screen holds `text` at or after `from`; its position, if it came.
+    std::optional<std::size_t> waitfor(std::string_view text, std::size_t from = 0);
+    /// Whether nothing more reaches the screen for `span`.
+    bool quiet(milliseconds span);
+    /// Everything the program wrote so far, with the terminal's echo of the keys.
+    const std::string &screen() const { return screen_; }
+    /// The terminal's settings now, and as they were before the program started.
+    termios settings() const;
+    const termios &initial() const { return initial_; }
+    /// Waits until the terminal delivers keys one at a time without echo.
+    bool waitkeymode();
+    /// Waits until the program's job has stopped (only with `asjob`).
+    bool waitstopped();
+    /// The program's process.
+    pid_t pid() const { return program_; }
+    /// Closes the terminal's controlling side, as when a window is closed.
+    void hangup();
+    /// Waits for the program to end; its wait status, if it ended in time.
+    std::optional<int> waitend();
+
+  private:
+    struct message {
+        char kind; // 'P' the job's process id, 'T' stopped, 'E' ended with a wait status
+        int value;
+    };
+
+    void pump(std::chrono::steady_clock::time_point until);
+    std::optional<int> report(std::chrono::steady_clock::time_point until, char want);
+
+    int master_ = -1;
+    int slave_ = -1;
+    pid_t child_ = -1; // the program, or the shell that runs it as a job
+    pid_t program_ = -1;
+    int reports_ = -1; // what the shell says about its job
+    std::vector<message> messages_;
+    std::optional<int> ended_;
+    std::string screen_;
+    termios initial_{};
+};
+
+/// Whether two sets of terminal settings are the same in every field that matters.
+bool samesettings(const termios &a, const termios &b);
+
+} // namespace zefro::testing

@@ -1,0 +1,148 @@
+// The real program on a terminal: colours, the pause, typed-ahead answers, signals, hang-ups.
+#include <csignal>
+#include <string>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "console/banners.h"
+#include "console/pause.h"
+#include "ptyrun.h"
+
+namespace zefro::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const char *const program = ZEFRO_PROGRAM;
+
+// The screen as text a failure message can show, escapes made visible.
+std::string shown(const ptyrun &run) {
+    std::string text = "\n--- screen ---\n";
+    for (const char c : run.screen()) {
+        if (c == '\x1b') {
+            text += "\\e";
+        } else if (c != '\r') {
+            text += c;
+        }
+    }
+    return text + "\n--- end ---";
+}
+
+std::size_t count(const std::string &text, std::string_view what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+const std::string_view firstquestion = "Se sai la circonferenza del pneumatico premi [s]: ";
+
+TEST(terminal, splashInCyanDialogueInDefaultColour) {
+    ptyrun run(program);
+    ASSERT_TRUE(run.waitfor(pauseprompt)) << shown(run);
+    run.type(" ");
+    ASSERT_TRUE(run.waitfor(firstquestion)) << shown(run);
+    const std::string &screen = run.screen();
+    const std::size_t positions[] = {
+        screen.find("\x1b[0;36m"),   screen.find(markrows()[0]),  screen.find(pauseprompt),
+        screen.find(titlerows()[0]), screen.find("Versione 1.3"), screen.find("\x1b[0m"),
+        screen.find(firstquestion),
+    };
+    for (std::size_t i = 0; i + 1 < std::size(positions); ++i) {
+        EXPECT_LT(positions[i], positions[i + 1]) << "item " << i << shown(run);
+    }
+    EXPECT_EQ(count(screen, "\x1b"), 2u) << shown(run);
+}
+
+TEST(terminal, pauseWaitsForANewKeyAndKeepsTypedAheadAnswers) {
+    ptyrun run(program, {.typedahead = "s\n120\n14\n50\n4\nn\n"});
+    const auto first = run.waitfor(pauseprompt);
+    ASSERT_TRUE(first) << shown(run);
+    EXPECT_TRUE(run.quiet(300ms)) << shown(run);
+    EXPECT_EQ(run.screen().substr(*first), pauseprompt) << shown(run);
+
+    run.type(" ");
+    const auto last = run.waitfor(pauseprompt, *first + 1);
+    ASSERT_TRUE(last) << shown(run);
+    EXPECT_TRUE(run.quiet(300ms)) << shown(run);
+    const std::string &screen = run.screen();
+    EXPECT_EQ(screen.substr(*last), pauseprompt) << shown(run);
+    // Every typed-ahead answer reached its question, and only once through.
+    EXPECT_EQ(count(screen, firstquestion), 1u) << shown(run);
+    EXPECT_EQ(count(screen, "Hai scelto la primaria 14/50."), 1u) << shown(run);
+    EXPECT_EQ(count(screen, "La circonferenza di rotolamento e' 120cm."), 1u) << shown(run);
+    EXPECT_EQ(count(screen, "Quarta"), 2u) << shown(run);
+    EXPECT_EQ(count(screen, "non valid"), 0u) << shown(run);
+
+    run.type(" ");
+    const auto status = run.waitend();
+    ASSERT_TRUE(status) << shown(run);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+}
+
+struct stopcase {
+    const char *name;
+    void (*send)(ptyrun &);
+    int signal;
+};
+
+TEST(terminal, signalDuringThePauseRestoresTheTerminal) {
+    const stopcase cases[] = {
+        {"Ctrl-C", [](ptyrun &run) { run.type("\x03"); }, SIGINT},
+        {"SIGTERM", [](ptyrun &run) { kill(run.pid(), SIGTERM); }, SIGTERM},
+    };
+    for (const stopcase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ptyrun run(program);
+        ASSERT_TRUE(run.waitfor(pauseprompt)) << shown(run);
+        ASSERT_FALSE(samesettings(run.settings(), run.initial()));
+        c.send(run);
+        const auto status = run.waitend();
+        ASSERT_TRUE(status) << shown(run);
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal) << *status;
+        EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+    }
+}
+
+TEST(terminal, stoppedDuringThePauseAndContinuedItWaitsAgain) {
+    ptyrun run(program, {.asjob = true});
+    ASSERT_TRUE(run.waitfor(pauseprompt)) << shown(run);
+    run.type("\x1a");
+    ASSERT_TRUE(run.waitstopped()) << shown(run);
+    EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+
+    kill(run.pid(), SIGCONT);
+    EXPECT_TRUE(run.waitkeymode());
+    EXPECT_TRUE(run.quiet(300ms)) << shown(run);
+    run.type(" ");
+    ASSERT_TRUE(run.waitfor(firstquestion)) << shown(run);
+    // End of input at the first question ends the run; the last pause cannot wait.
+    run.type("\x04");
+    const auto status = run.waitend();
+    ASSERT_TRUE(status) << shown(run);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+}
+
+TEST(terminal, hangUpDuringThePauseEndsTheRun) {
+    for (const bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored ? "hang-ups ignored" : "hang-ups as by default");
+        ptyrun run(program, {.ignorehangup = ignored});
+        ASSERT_TRUE(run.waitfor(pauseprompt)) << shown(run);
+        run.hangup();
+        const auto status = run.waitend();
+        ASSERT_TRUE(status) << shown(run);
+        if (ignored) {
+            // The pause and the questions see the end of input; the run closes normally.
+            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP) << *status;
+        }
+    }
+}
+
+} // namespace
+} // namespace zefro::testing
