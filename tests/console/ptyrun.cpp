@@ -45,7 +45,7 @@ void plainsignals() {
 
 // In the forked session leader: start the program as a job in a process group
 // of its own, in the terminal's foreground, and report on it until it ends.
-[[noreturn]] void runjob(const char *program, int reports) {
+[[noreturn]] void runjob(const char *const *command, int reports) {
     int go[2];
     if (pipe(go) != 0) {
         _exit(127);
@@ -58,7 +58,7 @@ void plainsignals() {
         // Wait until the job owns the terminal.
         [[maybe_unused]] const auto n = read(go[0], &c, 1);
         close(go[0]);
-        execl(program, program, static_cast<char *>(nullptr));
+        execvp(command[0], const_cast<char *const *>(command));
         _exit(127);
     }
     setpgid(job, job);
@@ -93,7 +93,7 @@ clock::time_point soonest(clock::time_point a, milliseconds span) {
 
 } // namespace
 
-ptyrun::ptyrun(const char *program, const ptyoptions &options) {
+ptyrun::ptyrun(const char *const *command, const ptyoptions &options) {
     if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
         ADD_FAILURE() << "openpty: " << std::strerror(errno);
         return;
@@ -130,9 +130,9 @@ ptyrun::ptyrun(const char *program, const ptyoptions &options) {
             signal(SIGHUP, SIG_IGN);
         }
         if (options.asjob) {
-            runjob(program, reports[1]);
+            runjob(command, reports[1]);
         }
-        execl(program, program, static_cast<char *>(nullptr));
+        execvp(command[0], const_cast<char *const *>(command));
         _exit(127);
     }
     if (options.asjob) {

@@ -26,11 +26,12 @@ struct ptyoptions {
     bool asjob = false;
 };
 
-/// One run of `program` with a new terminal as its controlling terminal and
-/// its standard input, output and error; TERM says the terminal shows colour.
+/// One run of `command` (a program and its arguments, ending in a null) with a new terminal as its
+/// controlling terminal and its standard input, output and error; TERM says the terminal shows
+/// colour.
 class ptyrun {
   public:
-    ptyrun(const char *program, const ptyoptions &options = {});
+    ptyrun(const char *const *command, const ptyoptions &options = {});
     ~ptyrun();
     ptyrun(const ptyrun &) = delete;
     ptyrun &operator=(const ptyrun &) = delete;

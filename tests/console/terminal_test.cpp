@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const char *const program = ZEFRO_PROGRAM;
+const char *const program[] = {ZEFRO_COMMAND, nullptr};
 
 // The screen as text a failure message can show, escapes made visible.
 std::string shown(const ptyrun &run) {
