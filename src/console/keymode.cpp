@@ -54,9 +54,11 @@ extern "C" void onsignal(int sig) {
     sigaddset(&only, sig);
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
     raise(sig);
-    // Only a stop comes back here, once the process is continued; the mode
-    // comes back through the handler of SIGCONT, which runs right after this.
+    // Only a stop comes back here: once the process is continued, or at once
+    // when its process group is orphaned and the stop was dropped. Either way
+    // the pause is still waiting, so its mode comes back.
     sigaction(sig, &ours, nullptr);
+    reenter();
     errno = savederrno;
 }
 

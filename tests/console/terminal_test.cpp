@@ -127,6 +127,24 @@ TEST(terminal, stoppedDuringThePauseAndContinuedItWaitsAgain) {
     EXPECT_TRUE(samesettings(run.settings(), run.initial()));
 }
 
+// Started as a session leader, as a terminal window starts it, the program's
+// process group is orphaned: the keyboard's stop signal cannot stop it, and the
+// pause must go on waiting for one key, unseen.
+TEST(terminal, stopKeyThatCannotStopLeavesThePauseWaiting) {
+    ptyrun run(program);
+    ASSERT_TRUE(run.waitfor(pauseprompt)) << shown(run);
+    run.type("\x1a");
+    EXPECT_TRUE(run.quiet(300ms)) << shown(run);
+    EXPECT_TRUE(run.waitkeymode());
+    run.type(" ");
+    ASSERT_TRUE(run.waitfor(firstquestion)) << shown(run);
+    run.type("\x04");
+    const auto status = run.waitend();
+    ASSERT_TRUE(status) << shown(run);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+}
+
 TEST(terminal, hangUpDuringThePauseEndsTheRun) {
     for (const bool ignored : {false, true}) {
         SCOPED_TRACE(ignored ? "hang-ups ignored" : "hang-ups as by default");
