@@ -19,8 +19,9 @@ termios before{};
 termios during{};
 volatile std::sig_atomic_t changed = 0;
 
-// Signals that end the process, and the two of job control.
-constexpr std::array<int, 6> caught = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
+// Signals that end the process (SIGPIPE too: the pause writes to an output
+// whose reader may be gone), and the two of job control.
+constexpr std::array<int, 7> caught = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP, SIGCONT};
 std::array<struct sigaction, caught.size()> previous{};
 std::array<bool, caught.size()> installed{};
 struct sigaction ours {};

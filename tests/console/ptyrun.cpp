@@ -111,6 +111,11 @@ ptyrun::ptyrun(const char *const *command, const ptyoptions &options) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
         return;
     }
+    int output[2] = {-1, -1};
+    if (options.outputtopipe && pipe(output) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return;
+    }
     child_ = fork();
     if (child_ < 0) {
         ADD_FAILURE() << "fork: " << std::strerror(errno);
@@ -124,6 +129,11 @@ ptyrun::ptyrun(const char *const *command, const ptyoptions &options) {
         if (login_tty(slave_) != 0) {
             _exit(127);
         }
+        if (output[1] >= 0) {
+            dup2(output[1], STDOUT_FILENO);
+            close(output[0]);
+            close(output[1]);
+        }
         plainsignals();
         setenv("TERM", "xterm", 1);
         if (options.ignorehangup) {
@@ -134,6 +144,10 @@ ptyrun::ptyrun(const char *const *command, const ptyoptions &options) {
         }
         execvp(command[0], const_cast<char *const *>(command));
         _exit(127);
+    }
+    if (output[1] >= 0) {
+        close(output[1]);
+        output_ = output[0];
     }
     if (options.asjob) {
         close(reports[1]);
@@ -156,7 +170,7 @@ ptyrun::~ptyrun() {
     if (child_ > 0) {
         waitpid(child_, nullptr, 0);
     }
-    for (int fd : {master_, slave_, reports_}) {
+    for (int fd : {master_, slave_, reports_, output_}) {
         if (fd >= 0) {
             close(fd);
         }
@@ -259,6 +273,11 @@ bool ptyrun::waitstopped() {
 void ptyrun::hangup() {
     close(master_);
     master_ = -1;
+}
+
+void ptyrun::closeoutput() {
+    close(output_);
+    output_ = -1;
 }
 
 std::optional<int> ptyrun::waitend() {

@@ -24,6 +24,9 @@ struct ptyoptions {
     /// The program runs as a job of a small shell in the same session, so that
     /// the keyboard's stop signal can stop it (an orphaned job is never stopped).
     bool asjob = false;
+    /// Standard output goes to a pipe the test holds instead of the terminal;
+    /// nothing reads it until closeoutput() closes it.
+    bool outputtopipe = false;
 };
 
 /// One run of `command` (a program and its arguments, ending in a null) with a new terminal as its
@@ -55,6 +58,9 @@ class ptyrun {
     pid_t pid() const { return program_; }
     /// Closes the terminal's controlling side, as when a window is closed.
     void hangup();
+    /// Closes the reading end of the output pipe (only with `outputtopipe`),
+    /// as when the program that reads it ends.
+    void closeoutput();
     /// Waits for the program to end; its wait status, if it ended in time.
     std::optional<int> waitend();
 
@@ -72,6 +78,7 @@ class ptyrun {
     pid_t child_ = -1; // the program, or the shell that runs it as a job
     pid_t program_ = -1;
     int reports_ = -1; // what the shell says about its job
+    int output_ = -1;  // the reading end of the output pipe
     std::vector<message> messages_;
     std::optional<int> ended_;
     std::string screen_;

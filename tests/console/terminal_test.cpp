@@ -145,6 +145,19 @@ TEST(terminal, stopKeyThatCannotStopLeavesThePauseWaiting) {
     EXPECT_TRUE(samesettings(run.settings(), run.initial()));
 }
 
+// Output piped to a program that ends while the pause waits: the line break
+// after the key meets a closed pipe, and the terminal must not stay in key mode.
+TEST(terminal, closedOutputDuringThePauseRestoresTheTerminal) {
+    ptyrun run(program, {.outputtopipe = true});
+    ASSERT_TRUE(run.waitkeymode());
+    run.closeoutput();
+    run.type(" ");
+    const auto status = run.waitend();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGPIPE) << *status;
+    EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+}
+
 TEST(terminal, hangUpDuringThePauseEndsTheRun) {
     for (const bool ignored : {false, true}) {
         SCOPED_TRACE(ignored ? "hang-ups ignored" : "hang-ups as by default");
