@@ -153,9 +153,11 @@ bool isbelowone(const numbertext &number) {
     if (t[i] == '+' || t[i] == '-') {
         ++i;
     }
-    // Any exponent beyond a few thousand decides the matter on its own.
+    // An exponent beyond any length the digits before it can have decides the
+    // matter on its own; stopping there keeps the sum from overflowing.
+    constexpr long long decisive = 100'000'000'000'000'000;
     long long exponent = 0;
-    for (; i < t.size() && exponent < 100000; ++i) {
+    for (; i < t.size() && exponent < decisive; ++i) {
         exponent = exponent * 10 + (t[i] - '0');
     }
     return (negative ? leading - exponent : leading + exponent) < 0;

@@ -84,6 +84,31 @@ TEST(numberanswer, underflowKeepsItsSign) {
     }
 }
 
+// A million digits before the exponent: its sign and size still decide
+// between zero and a value beyond a double, whatever the exponent's length.
+TEST(numberanswer, longDigitRunsMeetLongExponents) {
+    const std::string nines(1'000'000, '9');
+    const std::string zeros(1'000'000, '0');
+    const struct {
+        std::string text;
+        numberstatus status;
+    } cases[] = {
+        {nines + "e-1000400", numberstatus::ok},                // about 1e-401
+        {"0." + zeros + "1e1000400", numberstatus::unreadable}, // about 1e399
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.substr(c.text.size() - 12));
+        std::istringstream in(c.text);
+        answerinput input(in);
+        const auto answer = readnumberanswer(input);
+        EXPECT_EQ(answer.status, c.status);
+        if (c.status == numberstatus::ok) {
+            EXPECT_EQ(answer.value, 0);
+        }
+        EXPECT_EQ(rest(input), "");
+    }
+}
+
 TEST(numberanswer, ignoresTheLocale) {
     std::istringstream in("3,5");
     in.imbue(std::locale::classic());
