@@ -5,6 +5,7 @@
 #include <cstring>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -42,7 +43,15 @@ bool isconsole(int fd) {
 
 } // namespace
 
-consoleinput::consoleinput(int fd) : fd_(fd), terminal_(isconsole(fd)) {}
+consoleinput::consoleinput(int fd) : fd_(fd), terminal_(isconsole(fd)) {
+    // Redirected input is read byte for byte, as elsewhere: in text mode the
+    // runtime would end it at the first Ctrl-Z byte. CR needs no translation,
+    // the answer readers take it for white space. A console keeps its text
+    // mode, where Ctrl-Z at the start of a line is how a rider ends input.
+    if (!terminal_) {
+        _setmode(fd, _O_BINARY);
+    }
+}
 
 long consoleinput::readsome(char *to, unsigned size) {
     if (ended_) {

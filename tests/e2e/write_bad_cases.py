@@ -39,6 +39,13 @@ CASES = {
         ask(TYRE) + MEASURES + ask(NOTATION) + BAD_OPTION + ask(AGAIN)
         + ask(TYRE, CIRC, PINION) + BAD_NUMBER + ask(AGAIN)
         + ask(TYRE, CIRC) + BAD_NUMBER + ask(AGAIN) + CLOSING),
+    # Ctrl-Z (1A) is an ordinary byte, as NUL is, and no end of input, even
+    # where a runtime would take it for one in a text file: it is no gearbox
+    # answer, and it ends the number 12 and then stops the pinion question.
+    "bad-ctrl-z-byte": (
+        b"s\n128\n14\n50\n\x1a\ns\ns\n12\x1a8\nn\n",
+        ask(TYRE, CIRC, PINION, BELL, GEARBOX) + BAD_GEARBOX + ask(AGAIN)
+        + ask(TYRE, CIRC, PINION) + BAD_NUMBER + ask(AGAIN) + CLOSING),
     # A file written on Windows: CR is white space before an answer and ends a
     # number; a dropped line goes with its CR.
     "bad-crlf-line-ends": (
