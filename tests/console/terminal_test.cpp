@@ -107,6 +107,18 @@ TEST(terminal, signalDuringThePauseRestoresTheTerminal) {
     }
 }
 
+// A key ends the waiting pause. End of input at the first question then ends
+// the run; the last pause cannot wait, and the terminal is as it was.
+void keythenendofinput(ptyrun &run) {
+    run.type(" ");
+    ASSERT_TRUE(run.waitfor(firstquestion)) << shown(run);
+    run.type("\x04");
+    const auto status = run.waitend();
+    ASSERT_TRUE(status) << shown(run);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+}
+
 TEST(terminal, stoppedDuringThePauseAndContinuedItWaitsAgain) {
     ptyrun run(program, {.asjob = true});
     ASSERT_TRUE(run.waitfor(pauseprompt)) << shown(run);
@@ -117,14 +129,7 @@ TEST(terminal, stoppedDuringThePauseAndContinuedItWaitsAgain) {
     kill(run.pid(), SIGCONT);
     EXPECT_TRUE(run.waitkeymode());
     EXPECT_TRUE(run.quiet(300ms)) << shown(run);
-    run.type(" ");
-    ASSERT_TRUE(run.waitfor(firstquestion)) << shown(run);
-    // End of input at the first question ends the run; the last pause cannot wait.
-    run.type("\x04");
-    const auto status = run.waitend();
-    ASSERT_TRUE(status) << shown(run);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-    EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+    keythenendofinput(run);
 }
 
 // Started as a session leader, as a terminal window starts it, the program's
@@ -136,13 +141,7 @@ TEST(terminal, stopKeyThatCannotStopLeavesThePauseWaiting) {
     run.type("\x1a");
     EXPECT_TRUE(run.quiet(300ms)) << shown(run);
     EXPECT_TRUE(run.waitkeymode());
-    run.type(" ");
-    ASSERT_TRUE(run.waitfor(firstquestion)) << shown(run);
-    run.type("\x04");
-    const auto status = run.waitend();
-    ASSERT_TRUE(status) << shown(run);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-    EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+    keythenendofinput(run);
 }
 
 // Output piped to a program that ends while the pause waits: the line break
