@@ -2,7 +2,6 @@
 // everything: the cost of formatting alone.
 #include <ostream>
 #include <streambuf>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -19,11 +18,7 @@ class discardbuf : public std::streambuf {
 void printreport(benchmark::State &state) {
     const zefro::gearing gears{13, 47, zefro::gearboxmode::comparison};
     const auto tyre = zefro::tyrefrommetric(90, 90, 10);
-    std::vector<zefro::gearfigures> figures;
-    for (const auto &column : zefro::gearcolumns(gears.mode)) {
-        const double ratio = zefro::overallratio(gears.pinion, gears.bell, column.constant);
-        figures.push_back({column, ratio, zefro::speedfactor(tyre.circumference, ratio)});
-    }
+    const auto figures = zefro::layoutfigures(gears, tyre);
     discardbuf discard;
     std::ostream out(&discard);
     for (auto _ : state) {

@@ -1,9 +1,6 @@
 // The question pass. A rejected answer leaves the pass for its again question;
 // the end of input leaves it at once.
 #include "dialogue/pass.h"
-
-#include <vector>
-
 #include "dialogue/report.h"
 
 namespace zefro {
@@ -100,15 +97,6 @@ outcome askgearing(questions &ask, runstate &s) {
     return outcome::accepted;
 }
 
-void report(std::ostream &out, const runstate &s) {
-    std::vector<gearfigures> figures;
-    for (const auto &column : gearcolumns(s.gears.mode)) {
-        const double ratio = overallratio(s.gears.pinion, s.gears.bell, column.constant);
-        figures.push_back({column, ratio, speedfactor(s.tyre.circumference, ratio)});
-    }
-    printreport(out, s.gears, s.tyre, figures);
-}
-
 } // namespace
 
 bool runpass(questions &ask, runstate &s) {
@@ -117,7 +105,7 @@ bool runpass(questions &ask, runstate &s) {
         o = askgearing(ask, s);
     }
     if (o == outcome::accepted) {
-        report(ask.out(), s);
+        printreport(ask.out(), s.gears, s.tyre, layoutfigures(s.gears, s.tyre));
     }
     if (o == outcome::ended) {
         return false;

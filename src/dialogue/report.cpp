@@ -13,6 +13,15 @@ constexpr int rpmstep = 500;
 
 } // namespace
 
+std::vector<gearfigures> layoutfigures(const gearing &gears, const tyrefigures &tyre) {
+    std::vector<gearfigures> figures;
+    for (const auto &column : gearcolumns(gears.mode)) {
+        const double ratio = overallratio(gears.pinion, gears.bell, column.constant);
+        figures.push_back({column, ratio, speedfactor(tyre.circumference, ratio)});
+    }
+    return figures;
+}
+
 void printreport(std::ostream &out, const gearing &gears, const tyrefigures &tyre,
                  std::span<const gearfigures> figures) {
     out << "Hai scelto la primaria " << gears.pinion << "/" << gears.bell << ". " << std::endl;

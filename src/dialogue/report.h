@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <span>
+#include <vector>
 
 #include "calc/gearbox.h"
 #include "calc/tyre.h"
@@ -15,6 +16,9 @@ struct gearfigures {
     double ratio;  ///< overall ratio G
     double factor; ///< road speed in km/h per engine rpm
 };
+
+/// The ratio and speed factor of every gear column of the chosen layout, in display order.
+std::vector<gearfigures> layoutfigures(const gearing &gears, const tyrefigures &tyre);
 
 /// Prints the summary block and the 23-row speed table. The summary uses the
 /// precision the stream already has; the table sets 3, and leaves it so.

@@ -2,6 +2,7 @@
 #include "dialogue/answerinput.h"
 
 #include <cmath>
+#include <locale>
 #include <sstream>
 #include <string>
 
@@ -109,11 +110,26 @@ TEST(numberanswer, longDigitRunsMeetLongExponents) {
     }
 }
 
+// A locale whose decimal separator is the comma, as an Italian one has.
+struct commadecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
 TEST(numberanswer, ignoresTheLocale) {
-    std::istringstream in("3,5");
-    in.imbue(std::locale::classic());
+    const std::locale comma(std::locale::classic(), new commadecimal);
+    const std::locale previous = std::locale::global(comma);
+    std::istringstream in("3,5 2.5");
+    in.imbue(comma);
     answerinput input(in);
-    EXPECT_EQ(readnumberanswer(input).value, 3);
+    const auto first = readnumberanswer(input);
+    EXPECT_EQ(rest(input), ",5 2.5");
+    std::istringstream second("2.5");
+    second.imbue(comma);
+    answerinput other(second);
+    const auto point = readnumberanswer(other);
+    std::locale::global(previous);
+    EXPECT_EQ(first.value, 3);
+    EXPECT_EQ(point.value, 2.5);
 }
 
 TEST(charanswer, firstNonWhiteCharacterRestPending) {

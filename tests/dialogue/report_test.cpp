@@ -21,12 +21,8 @@ std::vector<std::string> lines(const std::string &text) {
 
 std::string report(std::ostream &out, double pinion, double bell, tyrefigures tyre,
                    gearboxmode mode) {
-    std::vector<gearfigures> figures;
-    for (const auto &column : gearcolumns(mode)) {
-        const double ratio = overallratio(pinion, bell, column.constant);
-        figures.push_back({column, ratio, speedfactor(tyre.circumference, ratio)});
-    }
-    printreport(out, gearing{pinion, bell, mode}, tyre, figures);
+    const gearing gears{pinion, bell, mode};
+    printreport(out, gears, tyre, layoutfigures(gears, tyre));
     return static_cast<std::ostringstream &>(out).str();
 }
 
