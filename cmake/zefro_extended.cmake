@@ -15,23 +15,9 @@ check_cxx_source_compiles([[
 int main() { return 0; }
 ]] ZEFRO_LONG_DOUBLE_IS_X87)
 
-# Boost.Multiprecision is header-only, so the build machine's headers serve any
-# target. Optional unless the software real is used: the differential test
-# also builds against it where it is found.
-find_path(ZEFRO_BOOST_INCLUDE_DIR boost/multiprecision/cpp_bin_float.hpp
-          DOC "Directory holding boost/multiprecision")
-if(ZEFRO_BOOST_INCLUDE_DIR)
-    add_library(zefro_boost INTERFACE)
-    if(NOT ZEFRO_BOOST_INCLUDE_DIR IN_LIST CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
-        # A cross compiler must not see the whole of the build machine's
-        # /usr/include, whose C library headers would shadow the target's: give
-        # it a directory that holds boost/ alone.
-        set(zefro_boost_only ${CMAKE_BINARY_DIR}/boost-include)
-        file(MAKE_DIRECTORY ${zefro_boost_only})
-        file(CREATE_LINK ${ZEFRO_BOOST_INCLUDE_DIR}/boost ${zefro_boost_only}/boost SYMBOLIC)
-        target_include_directories(zefro_boost SYSTEM INTERFACE ${zefro_boost_only})
-    endif()
-endif()
+# Boost.Multiprecision is header-only. Optional unless the software real is
+# used: the differential test also builds against it where it is found.
+zefro_header_only(zefro_boost boost boost/multiprecision/cpp_bin_float.hpp)
 
 add_library(zefro_extended INTERFACE)
 if(ZEFRO_PORTABLE_EXTENDED OR NOT ZEFRO_LONG_DOUBLE_IS_X87)

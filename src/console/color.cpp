@@ -1,15 +1,5 @@
-// Console colour: Windows text attributes, or ANSI sequences on a terminal.
+// The ANSI sequence that stands for a console text attribute.
 #include "console/color.h"
-
-#include <iostream>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <cstdlib>
-#include <cstring>
-#include <unistd.h>
-#endif
 
 namespace zefro {
 
@@ -19,18 +9,6 @@ namespace {
 int ansiindex(unsigned bits) {
     return ((bits & 1) << 2) | (bits & 2) | ((bits & 4) >> 2);
 }
-
-#ifndef _WIN32
-// Decided once: colour only on a terminal that says it can show it.
-bool usesansi() {
-    static const bool yes = [] {
-        const char *term = std::getenv("TERM");
-        return isatty(STDOUT_FILENO) != 0 && term != nullptr && *term != '\0' &&
-               std::strcmp(term, "dumb") != 0;
-    }();
-    return yes;
-}
-#endif
 
 } // namespace
 
@@ -47,17 +25,6 @@ std::string ansicolor(std::uint16_t attribute) {
         sequence += ';' + std::to_string(40 + ansiindex(background));
     }
     return sequence + 'm';
-}
-
-void setcolor(std::uint16_t attribute) {
-    std::cout.flush();
-#ifdef _WIN32
-    SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
-#else
-    if (usesansi()) {
-        std::cout << ansicolor(attribute) << std::flush;
-    }
-#endif
 }
 
 } // namespace zefro

@@ -16,6 +16,10 @@ inline constexpr std::uint16_t ATTR_NORMAL = 7; // grey-white on black
 /// its own, a terminal gets ANSI sequences; a pipe or a file gets nothing.
 void setcolor(std::uint16_t attribute);
 
+/// Puts the terminal's own colours back if the program changed them, for a
+/// signal that ends the run. Async-signal-safe: one write(2) of a fixed sequence.
+void resetcolorfromsignal();
+
 /// The ANSI sequence that stands for an attribute. Grey-white and black are
 /// the terminal's own default colours, so that light and dark themes both
 /// read well; the other colour bits map to the eight ANSI colours.

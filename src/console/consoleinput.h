@@ -1,6 +1,7 @@
 // The one owner of standard input: a buffer that the questions and the pause share.
 #pragma once
 
+#include <cstddef>
 #include <streambuf>
 #include <vector>
 
@@ -19,14 +20,13 @@ class consoleinput : public std::streambuf {
     /// Whether input has ended or hung up; once it has, nothing more is read.
     bool ended() const { return ended_; }
 
-#ifndef _WIN32
     /// Moves every byte already waiting on the descriptor into the buffer,
     /// behind the unread ones, without waiting for more.
     void takewaiting();
-    /// Waits for the next bytes to come and drops them: one key press, with
-    /// every byte of the sequence it sends. False if input ends first.
+    /// Waits for the next key press and drops it, with every byte of the
+    /// sequence it sends; bytes that came with it (a paste, fast typing) stay
+    /// in the buffer as answers. False if input ends first.
     bool waitkey();
-#endif
 
   protected:
     int_type underflow() override;
@@ -34,6 +34,8 @@ class consoleinput : public std::streambuf {
   private:
     // Reads what is there into `to`, waiting if nothing is; 0 once input has ended.
     long readsome(char *to, unsigned size);
+    // Puts bytes behind the unread ones.
+    void append(const char *from, std::size_t size);
 
     int fd_;
     bool terminal_;

@@ -1,10 +1,10 @@
 // Reading single-character and number answers from the rider's input.
 #include "dialogue/answerinput.h"
 
-#include <algorithm>
-#include <charconv>
-#include <limits>
+#include <cmath>
 #include <system_error>
+
+#include <fast_float/fast_float.h>
 
 namespace zefro {
 
@@ -60,18 +60,10 @@ bool isdigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The text of a number as scanned: where its significant part and exponent lie,
-// kept to tell an overflow from an underflow.
-struct numbertext {
-    std::string text;
-    std::size_t exponentat = std::string::npos; // index of the e or E, if any
-};
-
 // Takes the longest prefix of the classic notation. Characters read past it
 // while looking for a longer match (an "e" or "e+" with no digit after) are
 // put back.
-bool scannumber(answerinput &input, numbertext &number) {
-    std::string &text = number.text;
+bool scannumber(answerinput &input, std::string &text) {
     auto c = input.peek();
     if (c && (*c == '+' || *c == '-')) {
         text.push_back(*input.get());
@@ -115,52 +107,12 @@ bool scannumber(answerinput &input, numbertext &number) {
                 exponent.push_back(*input.get());
                 e = input.peek();
             }
-            number.exponentat = text.size();
             text += exponent;
         } else {
             input.unget(exponent);
         }
     }
     return true;
-}
-
-// For a number too small or too large for a double: whether its magnitude is
-// below one. Its decimal exponent is that of the first non-zero digit plus the
-// written exponent, which may itself be of any length.
-bool isbelowone(const numbertext &number) {
-    const std::string &t = number.text;
-    const std::size_t end = std::min(number.exponentat, t.size());
-    long long position = 0; // decimal exponent of the digit at hand
-    const std::size_t intend = std::min(t.find('.'), end);
-    const std::size_t start = (t[0] == '+' || t[0] == '-') ? 1 : 0;
-    long long leading = 0;
-    position = static_cast<long long>(intend - start) - 1;
-    for (std::size_t i = start; i < end; ++i) {
-        if (t[i] == '.') {
-            continue;
-        }
-        if (t[i] != '0') {
-            leading = position;
-            break;
-        }
-        --position;
-    }
-    if (number.exponentat == std::string::npos) {
-        return leading < 0;
-    }
-    std::size_t i = number.exponentat + 1;
-    const bool negative = t[i] == '-';
-    if (t[i] == '+' || t[i] == '-') {
-        ++i;
-    }
-    // An exponent beyond any length the digits before it can have decides the
-    // matter on its own; stopping there keeps the sum from overflowing.
-    constexpr long long decisive = 100'000'000'000'000'000;
-    long long exponent = 0;
-    for (; i < t.size() && exponent < decisive; ++i) {
-        exponent = exponent * 10 + (t[i] - '0');
-    }
-    return (negative ? leading - exponent : leading + exponent) < 0;
 }
 
 } // namespace
@@ -174,23 +126,20 @@ numberanswer readnumberanswer(answerinput &input) {
     if (!c) {
         return {numberstatus::endofinput};
     }
-    numbertext number;
-    if (!scannumber(input, number)) {
+    std::string text;
+    if (!scannumber(input, text)) {
         return {numberstatus::unreadable};
     }
-    // from_chars takes no leading '+'.
-    const std::string &t = number.text;
-    const char *first = t.data() + (t[0] == '+' ? 1 : 0);
+    // One converter on every platform: some standard libraries (Emscripten's,
+    // Apple's) have no floating-point from_chars. fast_float, like from_chars,
+    // takes no leading '+'. Unlike from_chars it
+    // reports no range error: a value beyond a double comes back infinite, one
+    // too small for a double as zero of its sign, the correctly rounded result.
+    const char *first = text.data() + (text[0] == '+' ? 1 : 0);
+    const char *last = text.data() + text.size();
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(first, t.data() + t.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        if (!isbelowone(number)) {
-            return {numberstatus::unreadable};
-        }
-        // Too small for a double: the nearest double is zero of the same sign.
-        return {numberstatus::ok, t[0] == '-' ? -0.0 : 0.0};
-    }
-    if (ec != std::errc() || ptr != t.data() + t.size()) {
+    const auto [ptr, ec] = fast_float::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || std::isinf(value)) {
         return {numberstatus::unreadable};
     }
     return {numberstatus::ok, value};

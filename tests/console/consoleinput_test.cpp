@@ -135,6 +135,30 @@ TEST_F(onaterminal, pauseKeepsAnswersTypedBeforeItEvenAnUnfinishedLine) {
     EXPECT_EQ(number.value, 120);
 }
 
+TEST_F(onaterminal, pauseTakesOnlyItsKeyFromWhatArrivesWithIt) {
+    // A paste, or fast typing: the key that ends the pause and the next
+    // answers come in one read. The key goes, whatever its length; the rest stays.
+    for (const std::string_view key : {"x", "\x1b[A", "\xc3\xa8", "\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(key)));
+        consoleinput input(slave);
+        std::istream in(&input);
+        promptwatch shown;
+        std::ostream out(&shown);
+        std::thread rider([&] {
+            waituntil([&] { return shown.prompted.load(); });
+            put(master, std::string(key) + "s 128\n");
+        });
+        pause(input, out);
+        rider.join();
+        answerinput answers(in);
+        EXPECT_EQ(readcharanswer(answers), 's');
+        const auto number = readnumberanswer(answers);
+        EXPECT_EQ(number.status, numberstatus::ok);
+        EXPECT_EQ(number.value, 128);
+        EXPECT_EQ(answers.get(), '\n');
+    }
+}
+
 TEST_F(onaterminal, pauseReturnsAtOnceWithoutPromptOnceInputHasEnded) {
     consoleinput input(slave);
     std::istream in(&input);

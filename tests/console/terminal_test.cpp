@@ -83,27 +83,47 @@ TEST(terminal, pauseWaitsForANewKeyAndKeepsTypedAheadAnswers) {
     EXPECT_TRUE(samesettings(run.settings(), run.initial()));
 }
 
+TEST(terminal, keysPastedWithThePauseKeyAreAnswers) {
+    ptyrun run(program);
+    ASSERT_TRUE(run.waitfor(pauseprompt)) << shown(run);
+    run.type("xs\n120\n14\n50\n4\nn\n");
+    const auto report = run.waitfor("Hai scelto la primaria 14/50.");
+    ASSERT_TRUE(report) << shown(run);
+    ASSERT_TRUE(run.waitfor(pauseprompt, *report)) << shown(run);
+    EXPECT_EQ(count(run.screen(), "La circonferenza di rotolamento e' 120cm."), 1u) << shown(run);
+    EXPECT_EQ(count(run.screen(), "non valid"), 0u) << shown(run);
+    run.type(" ");
+    const auto status = run.waitend();
+    ASSERT_TRUE(status) << shown(run);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+}
+
 struct stopcase {
     const char *name;
     void (*send)(ptyrun &);
     int signal;
 };
 
-TEST(terminal, signalDuringThePauseRestoresTheTerminal) {
+// The start-up screens are cyan while the pause waits: a signal that ends the
+// run there gives the rider's shell its own colours and settings back.
+TEST(terminal, signalDuringThePauseRestoresTheTerminalAndItsColour) {
     const stopcase cases[] = {
         {"Ctrl-C", [](ptyrun &run) { run.type("\x03"); }, SIGINT},
         {"SIGTERM", [](ptyrun &run) { kill(run.pid(), SIGTERM); }, SIGTERM},
+        {"SIGHUP", [](ptyrun &run) { kill(run.pid(), SIGHUP); }, SIGHUP},
     };
     for (const stopcase &c : cases) {
         SCOPED_TRACE(c.name);
         ptyrun run(program);
-        ASSERT_TRUE(run.waitfor(pauseprompt)) << shown(run);
+        const auto prompt = run.waitfor(pauseprompt);
+        ASSERT_TRUE(prompt) << shown(run);
         ASSERT_FALSE(samesettings(run.settings(), run.initial()));
         c.send(run);
         const auto status = run.waitend();
         ASSERT_TRUE(status) << shown(run);
         EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal) << *status;
         EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+        EXPECT_TRUE(run.waitfor("\x1b[0m", *prompt)) << shown(run);
     }
 }
 

@@ -1,13 +1,13 @@
 // Key-at-a-time terminal mode, with signal handlers that never leave it behind.
 #include "console/keymode.h"
 
-#ifndef _WIN32
-
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <termios.h>
 #include <unistd.h>
+
+#include "console/color.h"
 
 namespace zefro {
 
@@ -44,6 +44,10 @@ extern "C" void onsignal(int sig) {
     }
     if (changed != 0) {
         tcsetattr(termfd, TCSANOW, &before);
+    }
+    if (sig != SIGTSTP) {
+        // The run ends here: the rider's shell gets its own colours back.
+        resetcolorfromsignal();
     }
     // Let the signal do what it would have done without us.
     struct sigaction plain {};
@@ -145,5 +149,3 @@ keymode::~keymode() {
 }
 
 } // namespace zefro
-
-#endif

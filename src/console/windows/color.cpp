@@ -1,0 +1,14 @@
+// Console colour through the Windows console's text attributes.
+#include "console/color.h"
+
+#include <iostream>
+#include <windows.h>
+
+namespace zefro {
+
+void setcolor(std::uint16_t attribute) {
+    std::cout.flush();
+    SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
+}
+
+} // namespace zefro
