@@ -1,0 +1,131 @@
+// Headless Debian Chromium driven by puppeteer-core, and the page's terminal read and typed at as a rider would.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+export const chromiumpath = process.env.ZEFRO_CHROMIUM || "/usr/bin/chromium";
+
+// The built site: ZEFRO_SITE, or the web preset's build tree.
+export const sitedir = path.resolve(process.env.ZEFRO_SITE || new URL("../../../build/web/site", import.meta.url).pathname);
+
+export function siteurl(dir = sitedir) {
+    return pathToFileURL(path.join(dir, "index.html")).href;
+}
+
+// A browser of its own, in an empty profile that is removed on close.
+export async function launch() {
+    const profile = mkdtempSync(path.join(tmpdir(), "zefro-chromium-"));
+    const browser = await puppeteer.launch({
+        executablePath: chromiumpath,
+        headless: true,
+        userDataDir: profile,
+        args: [
+            "--headless",
+            "--no-sandbox",
+            "--disable-gpu",
+            "--disable-quic",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+        ],
+    });
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+        await close();
+        rmSync(profile, { recursive: true, force: true });
+    };
+    return browser;
+}
+
+// Opens the page at the given size; `requests` collects every URL it asks for;
+// `beforeload` runs in the page before any of its scripts.
+export async function openpage(browser, { url = siteurl(), width = 1280, height = 800, requests = [], beforeload } = {}) {
+    const page = await browser.newPage();
+    await page.setViewport({ width, height });
+    await installreader(page);
+    if (beforeload) {
+        await page.evaluateOnNewDocument(beforeload);
+    }
+    page.on("request", (request) => requests.push(request.url()));
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error));
+    page.errors = errors;
+    await page.goto(url, { waitUntil: "load" });
+    await page.waitForFunction(() => window.zefropage !== undefined);
+    return page;
+}
+
+// Resolves once the program waits for input with all it wrote in the terminal.
+export async function untilwaiting(page, timeout = 10000) {
+    await page.waitForFunction(() => window.zefropage.waiting, { timeout, polling: 20 });
+}
+
+export async function untilended(page, timeout = 10000) {
+    await page.waitForFunction(() => window.zefropage.ended, { timeout, polling: 20 });
+}
+
+// Until the terminal's text contains `text`.
+export async function untilshown(page, text, timeout = 10000) {
+    await page.waitForFunction((wanted) => window.zefropagetext().includes(wanted), { timeout, polling: 20 }, text);
+}
+
+// The terminal's buffer as logical lines: rows that xterm.js wrapped are
+// joined again, and trailing spaces trimmed, as translateToString(true) would.
+export async function screenlines(page) {
+    return page.evaluate(() => window.zefropagetext().split("\n"));
+}
+
+// The page function behind screenlines and untilshown, installed on every page.
+async function installreader(page) {
+    await page.evaluateOnNewDocument(() => {
+        window.zefropagetext = () => {
+            const buffer = window.zefropage.terminal.buffer.active;
+            const lines = [];
+            for (let y = 0; y < buffer.length; ++y) {
+                const row = buffer.getLine(y);
+                const next = buffer.getLine(y + 1);
+                const text = row.translateToString(!(next && next.isWrapped));
+                if (row.isWrapped && lines.length > 0) {
+                    lines[lines.length - 1] += text;
+                } else {
+                    lines.push(text);
+                }
+            }
+            return lines.map((line) => line.replace(/ +$/, "")).join("\n");
+        };
+    });
+}
+
+// The line the cursor is on, rows that xterm.js wrapped joined, trailing spaces trimmed.
+export async function cursorline(page) {
+    return page.evaluate(() => {
+        const buffer = window.zefropage.terminal.buffer.active;
+        let y = buffer.baseY + buffer.cursorY;
+        let text = buffer.getLine(y).translateToString();
+        while (y > 0 && buffer.getLine(y).isWrapped) {
+            text = buffer.getLine(--y).translateToString() + text;
+        }
+        return text.replace(/ +$/, "");
+    });
+}
+
+// Types a line key by key and presses Enter; "\b" in it stands for Backspace.
+export async function typeline(page, text) {
+    for (const c of text) {
+        if (c === "\b") {
+            await page.keyboard.press("Backspace");
+        } else {
+            await page.keyboard.type(c);
+        }
+    }
+    await page.keyboard.press("Enter");
+}
+
+export async function ctrl(page, key) {
+    await page.keyboard.down("Control");
+    await page.keyboard.press(key);
+    await page.keyboard.up("Control");
+}

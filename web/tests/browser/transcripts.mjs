@@ -1,0 +1,79 @@
+// What the terminal must show for a native end-to-end case typed in by a rider, one answer a line.
+import { readFileSync } from "node:fs";
+
+const casesdir = new URL("../../../tests/e2e/cases/", import.meta.url);
+
+// The questions, as the rider sees them at the end of the line the cursor waits on.
+export const questions = [
+    "Se sai la circonferenza del pneumatico premi [s]:",
+    "Se sono del tipo 3.00-10 premi [1], se sono del tipo 90/90-10 premi [2]:",
+    "Inserisci la circonferenza (in cm):",
+    "Inserisci la larghezza del battistrada:",
+    "Inserisci il tipo della spalla:",
+    "Inserisci il diametro del cerchio:",
+    "Inserisci il numero dei denti del pignoncino:",
+    "Inserisci il numero dei denti della campana:",
+    "Il cambio e' a 3 marce [3], 4 marce [4] o con quarta corta [c]? Se invece vuoi stampare una tabella " +
+        "con cambio a 4 marce affiancata dai valori della quarta corta premi [i].",
+    "Vuoi calcolare le velocita' di altri rapporti? (premere [s] per continuare)",
+];
+
+export const firstquestion = questions[0];
+export const lastline = "  Per contatti: zefro@example.org";
+
+const trimmed = (line) => line.replace(/ +$/, "");
+
+// The case's answers, one a line, and its whole output of a piped run (which
+// echoes nothing), its lines with trailing spaces trimmed.
+export function nativecase(name) {
+    const read = (file) => readFileSync(new URL(`${name}/${file}`, casesdir), "latin1");
+    const answers = read("input").split("\n");
+    if (answers.at(-1) === "") {
+        answers.pop();
+    }
+    return { answers, output: read("expected").split("\n").map(trimmed) };
+}
+
+// The piped output as a terminal shows it when each answer is typed while the
+// program waits at its question: the echo of the answer sits right after the
+// question on the same line, and the program's own line break after reading
+// it then leaves an empty line. From the first question to the contact line.
+export function typedtranscript({ answers, output }) {
+    const lines = [];
+    let next = 0;
+    for (const line of output) {
+        if (next < answers.length && questions.includes(line)) {
+            lines.push(trimmed(`${line} ${answers[next++]}`), "");
+        } else {
+            lines.push(line);
+        }
+        if (line === lastline) {
+            break;
+        }
+    }
+    if (next !== answers.length) {
+        throw new Error(`${answers.length - next} answers found no question`);
+    }
+    return lines;
+}
+
+// The same span of the terminal's own lines.
+export function shownspan(screen) {
+    const first = screen.findIndex((line) => line.startsWith(firstquestion));
+    const last = screen.indexOf(lastline, first);
+    if (first < 0 || last < 0) {
+        throw new Error("the terminal does not show a whole run:\n" + screen.join("\n"));
+    }
+    return screen.slice(first, last + 1);
+}
+
+// The piped output as a terminal shows it when the whole input is pasted at
+// the first question: every answer is echoed there, one a line, and from then
+// on the program finds each answer waiting, so nothing more is echoed.
+export function pastedtranscript({ answers, output }) {
+    if (output[0] !== firstquestion) {
+        throw new Error("the case does not open with the first question");
+    }
+    const rest = output.slice(1, output.indexOf(lastline) + 1);
+    return [trimmed(`${output[0]} ${answers[0]}`), ...answers.slice(1), "", ...rest];
+}

@@ -1,0 +1,74 @@
+// A stand-in for the WebAssembly build with the same createZefro contract: cyan mark, pause, one question, closing notes, final pause.
+"use strict";
+
+// Drop it into a site in place of zefro-web.js to work on the page without the
+// C++ build. Output goes through one reused buffer, as a view into wasm memory
+// would, so a page that keeps the view instead of copying it shows garbage.
+function createZefro(options) {
+    const term = options.zefroterminal;
+    const memory = new Uint8Array(4096);
+    const encoder = new TextEncoder();
+    let input = new Uint8Array(0);
+
+    function write(text) {
+        const bytes = encoder.encode(text);
+        memory.set(bytes);
+        term.write(memory.subarray(0, bytes.length));
+        memory.fill(0x3f, 0, bytes.length);
+    }
+
+    async function readline() {
+        let line = "";
+        for (;;) {
+            if (input.length === 0) {
+                input = await term.read();
+                if (input.length === 0) {
+                    return null;
+                }
+            }
+            const end = input.indexOf(0x0a);
+            const upto = end < 0 ? input.length : end + 1;
+            line += new TextDecoder().decode(input.subarray(0, upto));
+            input = input.subarray(upto);
+            if (end >= 0) {
+                return line.slice(0, -1);
+            }
+        }
+    }
+
+    async function pause() {
+        term.setkeymode(true);
+        const ahead = term.takewaiting();
+        const kept = new Uint8Array(input.length + ahead.length);
+        kept.set(input);
+        kept.set(ahead, input.length);
+        write("Premere un tasto per continuare . . . ");
+        const key = await term.read();
+        // One key: an escape sequence counts as one, the rest are answers.
+        const keylength = key[0] === 0x1b ? key.length : Math.min(1, key.length);
+        input = new Uint8Array([...kept, ...key.subarray(keylength)]);
+        term.setkeymode(false);
+        write("\n");
+    }
+
+    async function run() {
+        write("\x1b[0;36m\n\n       ***\n      *****\n       ***\n\n");
+        await pause();
+        write("\n       Versione 1.3\n\n\x1b[0m");
+        write("Se sai la circonferenza del pneumatico premi [s]: ");
+        const answer = await readline();
+        write("\nRisposta: " + (answer === null ? "(fine dell'input)" : answer) + "\n");
+        write("\n  Per contatti: zefro@example.org\n\n\n");
+        if (answer !== null) {
+            await pause();
+        }
+        if (options.onExit) {
+            options.onExit(0);
+        }
+    }
+
+    return new Promise((resolve) => setTimeout(() => resolve({}), 50)).then((module) => {
+        run();
+        return module;
+    });
+}

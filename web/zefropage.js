@@ -1,0 +1,109 @@
+// The page's runs: one xterm.js terminal, the line discipline between it and the program, a new run once one has ended.
+"use strict";
+
+(function () {
+    const box = document.getElementById("terminale");
+    const notice = document.getElementById("avviso");
+    const again = document.getElementById("nuova");
+
+    const term = new Terminal({
+        cols: 80,
+        rows: 24,
+        convertEol: true, // the program ends its lines with a bare "\n"
+        screenReaderMode: true,
+        scrollback: 5000, // a run of several reports, kept whole
+        cursorBlink: true,
+        fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+    });
+    term.open(box);
+    fitterminalalways(term, box);
+    passtypedtext(term);
+
+    let run = 0; // the current run's number; callbacks of an earlier one are ignored
+    let line = null; // the current run's line discipline
+    let ended = false;
+    let unwritten = 0; // writes xterm.js has not parsed yet
+
+    // The program's bytes are a view into its memory, valid only now: xterm.js
+    // parses later, so it gets a copy.
+    function show(data) {
+        ++unwritten;
+        term.write(typeof data === "string" ? data : data.slice(), () => --unwritten);
+    }
+
+    function finish(text) {
+        ended = true;
+        notice.textContent = text;
+        again.disabled = false;
+    }
+
+    function start() {
+        const thisrun = ++run;
+        ended = false;
+        again.disabled = true;
+        notice.textContent = "Avvio del programma…";
+        term.reset();
+        line = new LineDiscipline(show);
+        const input = line;
+        const current = () => thisrun === run;
+        createZefro({
+            zefroterminal: {
+                write: (bytes) => current() && show(bytes),
+                read: () => input.read(),
+                takewaiting: () => input.takewaiting(),
+                setkeymode: (on) => input.setkeymode(on),
+            },
+            onExit: () => {
+                if (current()) {
+                    finish("Il programma è terminato. Per ricominciare premi Invio o R nel terminale, oppure il pulsante.");
+                }
+            },
+            onAbort: (what) => {
+                if (current()) {
+                    finish("Il programma si è interrotto (" + what + "). Puoi ricominciare con il pulsante, Invio o R.");
+                }
+            },
+        }).then(
+            () => {
+                if (current() && !ended) {
+                    notice.textContent = "Scrivi le risposte nel terminale e premi Invio.";
+                }
+            },
+            (error) => {
+                if (current()) {
+                    finish("Il programma non si è avviato: " + error + ". Puoi riprovare con il pulsante, Invio o R.");
+                }
+            }
+        );
+        term.focus();
+    }
+
+    term.onData((data) => {
+        if (!ended) {
+            line.input(data);
+        } else if (/^[\rrR]/.test(data)) {
+            start();
+        }
+    });
+    again.addEventListener("click", start);
+
+    // For the tests: the terminal, and where the run stands.
+    window.zefropage = {
+        terminal: term,
+        get runs() {
+            return run;
+        },
+        get ended() {
+            return ended;
+        },
+        // The program waits for input and all it wrote is in the terminal's buffer.
+        get waiting() {
+            return !ended && line.waiting && unwritten === 0;
+        },
+        get keymode() {
+            return line.keymode;
+        },
+    };
+
+    start();
+})();
