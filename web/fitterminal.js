@@ -29,11 +29,12 @@ function fitterminal(term, box) {
     term.resize(fitcolumns, Math.max(2, Math.floor(height / cellheight)));
 }
 
-// Fits now and after every change of the window's size, once per frame.
+// Fits now and whenever the box changes size: the window's size, or the
+// footer's when its notice wraps onto another line. Once per frame at most.
 function fitterminalalways(term, box) {
     fitterminal(term, box);
     let pending = false;
-    window.addEventListener("resize", () => {
+    new ResizeObserver(() => {
         if (!pending) {
             pending = true;
             requestAnimationFrame(() => {
@@ -41,5 +42,5 @@ function fitterminalalways(term, box) {
                 fitterminal(term, box);
             });
         }
-    });
+    }).observe(box);
 }

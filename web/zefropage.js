@@ -55,23 +55,23 @@
             },
             onExit: () => {
                 if (current()) {
-                    finish("Il programma è terminato. Per ricominciare premi Invio o R nel terminale, oppure il pulsante.");
+                    finish("Il programma è terminato: Invio o R per ricominciare.");
                 }
             },
             onAbort: (what) => {
                 if (current()) {
-                    finish("Il programma si è interrotto (" + what + "). Puoi ricominciare con il pulsante, Invio o R.");
+                    finish("Il programma si è interrotto (" + what + "): Invio o R per ricominciare.");
                 }
             },
         }).then(
             () => {
                 if (current() && !ended) {
-                    notice.textContent = "Scrivi le risposte nel terminale e premi Invio.";
+                    notice.textContent = "Scrivi le risposte e premi Invio.";
                 }
             },
             (error) => {
                 if (current()) {
-                    finish("Il programma non si è avviato: " + error + ". Puoi riprovare con il pulsante, Invio o R.");
+                    finish("Il programma non si è avviato (" + error + "): Invio o R per riprovare.");
                 }
             }
         );

@@ -40,11 +40,14 @@ export async function launch() {
     return browser;
 }
 
-// Opens the page at the given size; `requests` collects every URL it asks for;
-// `beforeload` runs in the page before any of its scripts.
-export async function openpage(browser, { url = siteurl(), width = 1280, height = 800, requests = [], beforeload } = {}) {
+// Opens the page at the given size (on a phone's screen when `phone`);
+// `requests` collects every URL it asks for; `beforeload` runs in the page
+// before any of its scripts.
+export async function openpage(browser, { url = siteurl(), width = 1280, height = 800, phone = false, requests = [], beforeload } = {}) {
     const page = await browser.newPage();
-    await page.setViewport({ width, height });
+    await page.setViewport(
+        phone ? { width, height, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 3 } : { width, height }
+    );
     await installreader(page);
     if (beforeload) {
         await page.evaluateOnNewDocument(beforeload);

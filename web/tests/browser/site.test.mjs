@@ -1,0 +1,139 @@
+// The site wherever it is opened (from disk, from the unpacked zip, from a static host) asks only its own folder; the terminal fits the window.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { createReadStream, mkdtempSync, rmSync, statSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import { cursorline, launch, openpage, sitedir, siteurl, untilwaiting } from "./chromium.mjs";
+import { questions } from "./transcripts.mjs";
+
+const zipfile = process.env.ZEFRO_ZIP || path.join(sitedir, "..", "packages", "zefro-1.3-web.zip");
+
+// Opens the page at `url`, plays up to the first question, and checks that
+// every request stayed under `folder` (the program's WebAssembly comes inline,
+// as a data: URL inside zefro-web.js).
+async function playsfrom(browser, url, folder) {
+    const requests = [];
+    const page = await openpage(browser, { url, requests });
+    await untilwaiting(page);
+    await page.keyboard.press("Enter");
+    await untilwaiting(page);
+    assert.equal(await cursorline(page), questions[0]);
+    assert.ok(requests.length > 0);
+    const outside = requests.filter((request) => !request.startsWith(folder) && !request.startsWith("data:"));
+    assert.deepEqual(outside.map((request) => request.slice(0, 100)), []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+}
+
+// A static host on the loopback address, serving the site's files as they are.
+function statichost(root) {
+    const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+    const server = createServer((request, response) => {
+        const wanted = decodeURIComponent(new URL(request.url, "http://host").pathname);
+        const file = path.join(root, wanted.endsWith("/") ? wanted + "index.html" : wanted);
+        const exists = file.startsWith(root) && statSync(file, { throwIfNoEntry: false });
+        if (!exists || !exists.isFile()) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { "Content-Type": types[path.extname(file)] || "text/plain" });
+        createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+describe("where the site is opened", () => {
+    let browser;
+    before(async () => (browser = await launch()));
+    after(async () => browser && browser.close());
+
+    it("from disk (file://), asking nothing outside its folder", async () => {
+        await playsfrom(browser, siteurl(), pathToFileURL(sitedir).href + "/");
+    });
+
+    it("from the unpacked zip", async () => {
+        const unpacked = mkdtempSync(path.join(tmpdir(), "zefro-zip-"));
+        try {
+            execFileSync("cmake", ["-E", "tar", "xf", zipfile], { cwd: unpacked });
+            const folder = path.join(unpacked, "zefro-1.3-web");
+            await playsfrom(browser, siteurl(folder), pathToFileURL(folder).href + "/");
+        } finally {
+            rmSync(unpacked, { recursive: true, force: true });
+        }
+    });
+
+    it("from a static host", async () => {
+        const server = await statichost(sitedir);
+        try {
+            const origin = `http://127.0.0.1:${server.address().port}/`;
+            await playsfrom(browser, origin, origin);
+        } finally {
+            server.close();
+        }
+    });
+});
+
+// Where the terminal's screen lies, and what the page would scroll, once the
+// page has laid itself out again (the footer's notice changes as the program starts).
+const layout = (page) =>
+    page.evaluate(async () => {
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        const term = window.zefropage.terminal;
+        const screen = term.element.querySelector(".xterm-screen").getBoundingClientRect();
+        const box = document.getElementById("terminale").getBoundingClientRect();
+        return {
+            cols: term.cols,
+            rows: term.rows,
+            fontsize: term.options.fontSize,
+            screen: { left: screen.left, right: screen.right, bottom: screen.bottom, height: screen.height },
+            box: { bottom: box.bottom, width: box.width },
+            window: { width: window.innerWidth, height: window.innerHeight },
+            scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
+        };
+    });
+
+// 80 columns within the width, the rows filling the box to less than a row.
+function fitted(shape, width, height) {
+    assert.equal(shape.cols, 80);
+    assert.ok(shape.screen.left >= 0 && shape.screen.right <= width, JSON.stringify(shape));
+    assert.ok(shape.screen.bottom <= shape.box.bottom, JSON.stringify(shape));
+    assert.ok(shape.box.bottom - shape.screen.bottom < shape.screen.height / shape.rows, JSON.stringify(shape));
+    assert.deepEqual(shape.scroll, { width, height });
+}
+
+describe("the terminal's size", () => {
+    let browser;
+    before(async () => (browser = await launch()));
+    after(async () => browser && browser.close());
+
+    const windows = [
+        { name: "a desktop window", width: 1280, height: 800 },
+        // Without a viewport for phones, a phone would lay the page out 980 pixels wide.
+        { name: "a phone held sideways", width: 844, height: 390, phone: true },
+        { name: "a narrow window", width: 480, height: 700 },
+    ];
+    for (const { name, width, height, phone } of windows) {
+        it(`fits ${name} (${width}×${height})`, async () => {
+            const page = await openpage(browser, { width, height, phone });
+            await untilwaiting(page);
+            const shape = await layout(page);
+            fitted(shape, width, height);
+            // The font grows with the window: 80 columns take most of its width.
+            assert.ok(shape.screen.right - shape.screen.left > 0.95 * width, JSON.stringify(shape));
+            await page.close();
+        });
+    }
+
+    it("fits again when the window changes size", async () => {
+        const page = await openpage(browser, { width: 1280, height: 800 });
+        const large = await layout(page);
+        await page.setViewport({ width: 844, height: 390 });
+        await page.waitForFunction((size) => window.zefropage.terminal.options.fontSize < size, {}, large.fontsize);
+        fitted(await layout(page), 844, 390);
+        await page.close();
+    });
+});
