@@ -6,27 +6,57 @@
 const fitcolumns = 80;
 const fitmaxfontsize = 32;
 
-function fitterminal(term, box) {
+// The box's room inside its padding.
+function fitroom(box) {
     const style = getComputedStyle(box);
-    const width = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-    const height = box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-    if (width <= 0 || height <= 0) {
+    return {
+        width: box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+        height: box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+    };
+}
+
+// The font size and rows for a terminal not yet opened, measured as xterm.js
+// measures its cell (a run of W's in a span), so that it opens at its final
+// size and lays itself out once.
+function fittedsize(box, fontfamily) {
+    const room = fitroom(box);
+    const probe = document.createElement("span");
+    probe.textContent = "W".repeat(32);
+    probe.style.cssText = "position:absolute;visibility:hidden;white-space:pre;font-kerning:none";
+    probe.style.fontFamily = fontfamily;
+    box.appendChild(probe);
+    const cell = (size) => {
+        probe.style.fontSize = size + "px";
+        return { width: probe.offsetWidth / 32, height: probe.offsetHeight };
+    };
+    let size = Math.min(fitmaxfontsize, Math.floor((4 * 100 * room.width) / (fitcolumns * cell(100).width)) / 4);
+    while (size > 4 && cell(size).width * fitcolumns > room.width) {
+        size -= 0.25;
+    }
+    const dpr = window.devicePixelRatio || 1;
+    const rowheight = Math.ceil(cell(size).height * dpr) / dpr;
+    probe.remove();
+    return { fontSize: size, rows: Math.max(2, Math.floor(room.height / rowheight)) };
+}
+
+// Fits an open terminal: the size its cell is measured to need, checked
+// against the terminal's own layout (the font is stepped down should the
+// columns not fit after all). Nothing changes when it already fits.
+function fitterminal(term, box) {
+    const room = fitroom(box);
+    if (room.width <= 0 || room.height <= 0) {
         return;
     }
     const screen = term.element.querySelector(".xterm-screen");
-    // xterm.js measures its cell when the font size changes and lays the
-    // screen out at once; a cell's width grows in proportion to the font size
-    // but for rounding, so a guess from the current cell is tried, then
-    // stepped down until the columns fit.
     const cellwidth = () => screen.getBoundingClientRect().width / term.cols;
-    let size = Math.min(fitmaxfontsize, Math.floor((4 * term.options.fontSize * width) / (fitcolumns * cellwidth())) / 4);
+    let size = fittedsize(box, term.options.fontFamily).fontSize;
     term.options.fontSize = size;
-    while (size > 4 && cellwidth() * fitcolumns > width) {
+    while (size > 4 && cellwidth() * fitcolumns > room.width) {
         size -= 0.25;
         term.options.fontSize = size;
     }
     const cellheight = screen.getBoundingClientRect().height / term.rows;
-    term.resize(fitcolumns, Math.max(2, Math.floor(height / cellheight)));
+    term.resize(fitcolumns, Math.max(2, Math.floor(room.height / cellheight)));
 }
 
 // Fits now and whenever the box changes size: the window's size, or the

@@ -6,18 +6,15 @@
     const notice = document.getElementById("avviso");
     const again = document.getElementById("nuova");
 
+    const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
     const term = new Terminal({
         cols: 80,
-        rows: 24,
+        ...fittedsize(box, fontFamily),
+        fontFamily,
         convertEol: true, // the program ends its lines with a bare "\n"
         screenReaderMode: true,
         scrollback: 5000, // a run of several reports, kept whole
-        cursorBlink: true,
-        fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
     });
-    term.open(box);
-    fitterminalalways(term, box);
-    passtypedtext(term);
 
     let run = 0; // the current run's number; callbacks of an earlier one are ignored
     let line = null; // the current run's line discipline
@@ -42,7 +39,9 @@
         ended = false;
         again.disabled = true;
         notice.textContent = "Avvio del programma…";
-        term.reset();
+        if (thisrun > 1) {
+            term.reset();
+        }
         line = new LineDiscipline(show);
         const input = line;
         const current = () => thisrun === run;
@@ -78,6 +77,14 @@
         term.focus();
     }
 
+    // The program starts first: its WebAssembly compiles while the terminal
+    // lays itself out, and what it writes meanwhile waits in the terminal.
+    start();
+    term.open(box);
+    fitterminalalways(term, box);
+    passtypedtext(term);
+    term.focus();
+
     term.onData((data) => {
         if (!ended) {
             line.input(data);
@@ -104,6 +111,4 @@
             return line.keymode;
         },
     };
-
-    start();
 })();

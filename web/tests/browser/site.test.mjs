@@ -84,13 +84,15 @@ const layout = (page) =>
         await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
         const term = window.zefropage.terminal;
         const screen = term.element.querySelector(".xterm-screen").getBoundingClientRect();
-        const box = document.getElementById("terminale").getBoundingClientRect();
+        const element = document.getElementById("terminale");
+        const box = element.getBoundingClientRect();
+        const inside = box.bottom - parseFloat(getComputedStyle(element).paddingBottom);
         return {
             cols: term.cols,
             rows: term.rows,
             fontsize: term.options.fontSize,
             screen: { left: screen.left, right: screen.right, bottom: screen.bottom, height: screen.height },
-            box: { bottom: box.bottom, width: box.width },
+            box: { bottom: inside, width: box.width },
             window: { width: window.innerWidth, height: window.innerHeight },
             scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
         };
