@@ -1,12 +1,17 @@
 // The page's input in a real browser: the pause, answers typed ahead of it, a paste, Ctrl-D, and a new run.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
+import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import {
     ctrl,
     cursorline,
     launch,
     openpage,
     screenlines,
+    sitedir,
+    siteurl,
     typeline,
     untilended,
     untilshown,
@@ -152,5 +157,29 @@ describe("input in line mode", () => {
         await untilshown(page, title);
         await untilwaiting(page);
         assert.equal(await cursorline(page), questions[0]);
+    });
+});
+
+describe("the program's output", () => {
+    let browser;
+    let stubsite;
+    before(async () => {
+        browser = await launch();
+        // The site with the stand-in program, which writes through one buffer
+        // it overwrites at once, as wasm memory may be.
+        stubsite = mkdtempSync(path.join(tmpdir(), "zefro-stub-"));
+        cpSync(sitedir, stubsite, { recursive: true });
+        cpSync(new URL("../stub/zefro-web.js", import.meta.url), path.join(stubsite, "zefro-web.js"));
+    });
+    after(async () => {
+        await (browser && browser.close());
+        rmSync(stubsite, { recursive: true, force: true });
+    });
+
+    it("is copied as it is handed over, not read later from the program's memory", async () => {
+        const page = await openpage(browser, { url: siteurl(stubsite) });
+        await tofirstquestion(page);
+        assert.equal(await cursorline(page), questions[0]);
+        assert.ok((await screenlines(page)).includes("       Versione 1.3"));
     });
 });
