@@ -94,6 +94,15 @@
     });
     again.addEventListener("click", start);
 
+    // A trap in the program's WebAssembly surfaces as an uncaught error, not
+    // through onAbort: the rider is told, not left before a silent terminal.
+    // (Opened from disk, the browser hides the error's text from the page.)
+    window.addEventListener("error", () => {
+        if (!ended) {
+            finish("Il programma si è interrotto: Invio o R per ricominciare.");
+        }
+    });
+
     // For the tests: the terminal, and where the run stands.
     window.zefropage = {
         terminal: term,

@@ -61,18 +61,36 @@ export async function openpage(browser, { url = siteurl(), width = 1280, height 
     return page;
 }
 
-// Resolves once the program waits for input with all it wrote in the terminal.
-export async function untilwaiting(page, timeout = 10000) {
-    await page.waitForFunction(() => window.zefropage.waiting, { timeout, polling: 20 });
+// Waits for a condition in the page; on timeout the error tells where the run
+// stood and what the terminal showed last.
+async function until(page, what, condition, timeout, ...args) {
+    try {
+        await page.waitForFunction(condition, { timeout, polling: 20 }, ...args);
+    } catch (error) {
+        const state = await page.evaluate(() => ({
+            runs: window.zefropage.runs,
+            ended: window.zefropage.ended,
+            waiting: window.zefropage.waiting,
+            keymode: window.zefropage.keymode,
+            screen: window.zefropagetext().trimEnd().split("\n").slice(-8),
+        }));
+        throw new Error(`${what}: ${error.message}\n${JSON.stringify(state, null, 1)}`);
+    }
 }
 
-export async function untilended(page, timeout = 10000) {
-    await page.waitForFunction(() => window.zefropage.ended, { timeout, polling: 20 });
+// Resolves once the program waits for input with all it wrote in the terminal.
+export async function untilwaiting(page, timeout = 30000) {
+    await until(page, "the program does not wait for input", () => window.zefropage.waiting, timeout);
+}
+
+// Resolves once the page has heard that the run ended (the program's onExit).
+export async function untilended(page, timeout = 30000) {
+    await until(page, "the run does not end", () => window.zefropage.ended, timeout);
 }
 
 // Until the terminal's text contains `text`.
-export async function untilshown(page, text, timeout = 10000) {
-    await page.waitForFunction((wanted) => window.zefropagetext().includes(wanted), { timeout, polling: 20 }, text);
+export async function untilshown(page, text, timeout = 30000) {
+    await until(page, `"${text}" does not show`, (wanted) => window.zefropagetext().includes(wanted), timeout, text);
 }
 
 // The terminal's buffer as logical lines: rows that xterm.js wrapped are

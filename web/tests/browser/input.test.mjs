@@ -182,4 +182,17 @@ describe("the program's output", () => {
         assert.equal(await cursorline(page), questions[0]);
         assert.ok((await screenlines(page)).includes("       Versione 1.3"));
     });
+
+    it("stops with the page's notice when the program fails", async () => {
+        const page = await openpage(browser, { url: siteurl(stubsite) });
+        await tofirstquestion(page);
+        await typeline(page, "!");
+        await untilended(page);
+        const state = await pagestate(page);
+        assert.match(state.notice, /interrotto/);
+        assert.equal(state.button, true);
+        await page.keyboard.press("r");
+        await untilwaiting(page);
+        assert.equal((await pagestate(page)).runs, 2);
+    });
 });

@@ -1,4 +1,5 @@
 // A stand-in for the WebAssembly build with the same createZefro contract: cyan mark, pause, one question, closing notes, final pause.
+// The answer "!" makes it fail as a trap in WebAssembly would: an error thrown where nothing catches it.
 "use strict";
 
 // Drop it into a site in place of zefro-web.js to work on the page without the
@@ -57,6 +58,12 @@ function createZefro(options) {
         write("\n       Versione 1.3\n\n\x1b[0m");
         write("Se sai la circonferenza del pneumatico premi [s]: ");
         const answer = await readline();
+        if (answer === "!") {
+            setTimeout(() => {
+                throw new Error("unreachable");
+            });
+            return;
+        }
         write("\nRisposta: " + (answer === null ? "(fine dell'input)" : answer) + "\n");
         write("\n  Per contatti: zefro@example.org\n\n\n");
         if (answer !== null) {
