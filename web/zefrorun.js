@@ -1,0 +1,120 @@
+// The program's runs: each a new createZefro instance behind its own line discipline, its output held until the page's terminal is there.
+"use strict";
+
+// Loaded before xterm.js: the program's WebAssembly compiles while the
+// terminal's script loads and the terminal lays itself out.
+const zefroruns = (function () {
+    const notice = document.getElementById("avviso");
+    const again = document.getElementById("nuova");
+
+    let term = null; // the page's terminal, once it is open
+    let held = []; // output written before that
+    let run = 0; // the current run's number; callbacks of an earlier one are ignored
+    let line = null; // the current run's line discipline
+    let ended = false;
+    let unwritten = 0; // writes xterm.js has not parsed yet
+
+    // The program's bytes are a view into its memory, valid only now: they
+    // are drawn later, so they are copied.
+    function show(data) {
+        const copy = typeof data === "string" ? data : data.slice();
+        if (term === null) {
+            held.push(copy);
+            return;
+        }
+        ++unwritten;
+        term.write(copy, () => --unwritten);
+    }
+
+    function finish(text) {
+        ended = true;
+        notice.textContent = text;
+        again.disabled = false;
+    }
+
+    function start() {
+        const thisrun = ++run;
+        ended = false;
+        again.disabled = true;
+        notice.textContent = "Avvio del programma…";
+        if (term !== null) {
+            term.reset();
+            term.focus();
+        }
+        line = new LineDiscipline(show);
+        const input = line;
+        const current = () => thisrun === run;
+        createZefro({
+            zefroterminal: {
+                write: (bytes) => current() && show(bytes),
+                read: () => input.read(),
+                takewaiting: () => input.takewaiting(),
+                setkeymode: (on) => input.setkeymode(on),
+            },
+            onExit: () => {
+                if (current()) {
+                    finish("Il programma è terminato: Invio o R per ricominciare.");
+                }
+            },
+            onAbort: () => {
+                if (current()) {
+                    finish("Il programma si è interrotto: Invio o R per ricominciare.");
+                }
+            },
+        }).then(
+            () => {
+                if (current() && !ended) {
+                    notice.textContent = "Scrivi le risposte e premi Invio.";
+                }
+            },
+            () => {
+                if (current()) {
+                    finish("Il programma non si è avviato: Invio o R per riprovare.");
+                }
+            }
+        );
+    }
+
+    // A trap in the program's WebAssembly surfaces as an uncaught error, not
+    // through onAbort: the rider is told, not left before a silent terminal.
+    // (Opened from disk, the browser hides the error's text from the page.)
+    window.addEventListener("error", () => {
+        if (!ended) {
+            finish("Il programma si è interrotto: Invio o R per ricominciare.");
+        }
+    });
+
+    start();
+
+    return {
+        // The terminal is open: what the program wrote so far goes to it.
+        attach(terminal) {
+            term = terminal;
+            const early = held;
+            held = [];
+            early.forEach(show);
+        },
+        // Keys typed at the terminal: the run's input, or, once it has ended, Enter or R for a new one.
+        input(data) {
+            if (!ended) {
+                line.input(data);
+            } else if (/^[\rrR]/.test(data)) {
+                start();
+            }
+        },
+        start,
+        get runs() {
+            return run;
+        },
+        get ended() {
+            return ended;
+        },
+        // The program waits for input and all it wrote is in the terminal's buffer.
+        get waiting() {
+            return !ended && term !== null && line.waiting && unwritten === 0;
+        },
+        get keymode() {
+            return line.keymode;
+        },
+    };
+})();
