@@ -27,6 +27,8 @@ const zefroruns = (function () {
     }
 
     function finish(text) {
+        // No cursor once nothing more can be typed; the next run's reset brings it back.
+        show("\x1b[?25l");
         ended = true;
         notice.textContent = text;
         again.disabled = false;
