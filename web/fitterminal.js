@@ -59,10 +59,11 @@ function fitterminal(term, box) {
     term.resize(fitcolumns, Math.max(2, Math.floor(room.height / cellheight)));
 }
 
-// Fits now and whenever the box changes size: the window's size, or the
-// footer's when its notice wraps onto another line. Once per frame at most.
+// Fits whenever the box changes size (the window's size, or the footer's when
+// its notice wraps onto another line), once per frame at most. The observer
+// also reports the box's first size, in the first frame: the terminal was
+// opened at its estimated size and is checked there, not while the page loads.
 function fitterminalalways(term, box) {
-    fitterminal(term, box);
     let pending = false;
     new ResizeObserver(() => {
         if (!pending) {

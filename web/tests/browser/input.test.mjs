@@ -1,4 +1,4 @@
-// The page's input in a real browser: the pause, answers typed ahead of it, a paste, Ctrl-D, and a new run.
+// The page in a real browser: the pause, answers typed ahead of it, a paste, Ctrl-D, a new run; the program's output copied, its failure told.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
