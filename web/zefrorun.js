@@ -77,14 +77,18 @@ const zefroruns = (function () {
         );
     }
 
-    // A trap in the program's WebAssembly surfaces as an uncaught error, not
-    // through onAbort: the rider is told, not left before a silent terminal.
-    // (Opened from disk, the browser hides the error's text from the page.)
-    window.addEventListener("error", () => {
+    // A trap in the program's WebAssembly surfaces as an uncaught error or,
+    // when it happens as the program resumes after a wait, a rejected promise
+    // nobody handles; not through onAbort. The rider is told, not left before a
+    // silent terminal. (Opened from disk, the page hears of the error but not
+    // its text, and of the rejected promise not at all.)
+    const failed = () => {
         if (!ended) {
             finish("Il programma si è interrotto: Invio o R per ricominciare.");
         }
-    });
+    };
+    window.addEventListener("error", failed);
+    window.addEventListener("unhandledrejection", failed);
 
     start();
 

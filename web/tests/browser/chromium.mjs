@@ -1,5 +1,6 @@
 // Headless Debian Chromium driven by puppeteer-core, and the page's terminal read and typed at as a rider would.
-import { mkdtempSync, rmSync } from "node:fs";
+import { createReadStream, mkdtempSync, rmSync, statSync } from "node:fs";
+import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -12,6 +13,23 @@ export const sitedir = path.resolve(process.env.ZEFRO_SITE || new URL("../../../
 
 export function siteurl(dir = sitedir) {
     return pathToFileURL(path.join(dir, "index.html")).href;
+}
+
+// A static host on the loopback address, serving the site's files as they are.
+export function statichost(root) {
+    const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+    const server = createServer((request, response) => {
+        const wanted = decodeURIComponent(new URL(request.url, "http://host").pathname);
+        const file = path.join(root, wanted.endsWith("/") ? wanted + "index.html" : wanted);
+        const exists = file.startsWith(root) && statSync(file, { throwIfNoEntry: false });
+        if (!exists || !exists.isFile()) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { "Content-Type": types[path.extname(file)] || "text/plain" });
+        createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
 // A browser of its own, in an empty profile that is removed on close.
@@ -78,9 +96,16 @@ async function until(page, what, condition, timeout, ...args) {
     }
 }
 
-// Resolves once the program waits for input with all it wrote in the terminal.
+// Resolves once the program waits for input with all it wrote in the terminal;
+// fails at once should the run end instead.
 export async function untilwaiting(page, timeout = 30000) {
-    await until(page, "the program does not wait for input", () => window.zefropage.waiting, timeout);
+    const what = "the program does not wait for input";
+    await until(page, what, () => window.zefropage.waiting || window.zefropage.ended, timeout);
+    if (await page.evaluate(() => window.zefropage.ended)) {
+        const notice = await page.evaluate(() => document.getElementById("avviso").textContent);
+        const screen = await page.evaluate(() => window.zefropagetext().trimEnd().split("\n").slice(-8));
+        throw new Error(`${what}: the run has ended (${notice})\n${screen.join("\n")}`);
+    }
 }
 
 // Resolves once the page has heard that the run ended (the program's onExit).

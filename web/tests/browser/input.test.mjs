@@ -12,6 +12,7 @@ import {
     screenlines,
     sitedir,
     siteurl,
+    statichost,
     typeline,
     untilended,
     untilshown,
@@ -183,16 +184,27 @@ describe("the program's output", () => {
         assert.ok((await screenlines(page)).includes("       Versione 1.3"));
     });
 
-    it("stops with the page's notice when the program fails", async () => {
-        const page = await openpage(browser, { url: siteurl(stubsite) });
-        await tofirstquestion(page);
-        await typeline(page, "!");
-        await untilended(page);
-        const state = await pagestate(page);
-        assert.match(state.notice, /interrotto/);
-        assert.equal(state.button, true);
-        await page.keyboard.press("r");
-        await untilwaiting(page);
-        assert.equal((await pagestate(page)).runs, 2);
-    });
+    // A trap thrown where nothing catches it; and one as the program resumes
+    // after a wait, a rejected promise nobody handles, which a page served over
+    // http hears of (opened from disk it does not: the browser mutes it).
+    for (const { answer, served } of [{ answer: "!" }, { answer: "!!", served: true }]) {
+        it(`stops with the page's notice when the program fails (${answer})`, async () => {
+            const host = served ? await statichost(stubsite) : null;
+            try {
+                const url = served ? `http://127.0.0.1:${host.address().port}/` : siteurl(stubsite);
+                const page = await openpage(browser, { url });
+                await tofirstquestion(page);
+                await typeline(page, answer);
+                await untilended(page);
+                const state = await pagestate(page);
+                assert.match(state.notice, /interrotto/);
+                assert.equal(state.button, true);
+                await page.keyboard.press("r");
+                await untilwaiting(page);
+                assert.equal((await pagestate(page)).runs, 2);
+            } finally {
+                host?.close();
+            }
+        });
+    }
 });

@@ -2,12 +2,11 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { createReadStream, mkdtempSync, rmSync, statSync } from "node:fs";
-import { createServer } from "node:http";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { cursorline, launch, openpage, sitedir, siteurl, untilwaiting } from "./chromium.mjs";
+import { cursorline, launch, openpage, sitedir, siteurl, statichost, untilwaiting } from "./chromium.mjs";
 import { questions } from "./transcripts.mjs";
 
 const zipfile = process.env.ZEFRO_ZIP || path.join(sitedir, "..", "packages", "zefro-1.3-web.zip");
@@ -27,23 +26,6 @@ async function playsfrom(browser, url, folder) {
     assert.deepEqual(outside.map((request) => request.slice(0, 100)), []);
     assert.deepEqual(page.errors, []);
     await page.close();
-}
-
-// A static host on the loopback address, serving the site's files as they are.
-function statichost(root) {
-    const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
-    const server = createServer((request, response) => {
-        const wanted = decodeURIComponent(new URL(request.url, "http://host").pathname);
-        const file = path.join(root, wanted.endsWith("/") ? wanted + "index.html" : wanted);
-        const exists = file.startsWith(root) && statSync(file, { throwIfNoEntry: false });
-        if (!exists || !exists.isFile()) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, { "Content-Type": types[path.extname(file)] || "text/plain" });
-        createReadStream(file).pipe(response);
-    });
-    return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
 describe("where the site is opened", () => {

@@ -1,5 +1,6 @@
 // A stand-in for the WebAssembly build with the same createZefro contract: cyan mark, pause, one question, closing notes, final pause.
-// The answer "!" makes it fail as a trap in WebAssembly would: an error thrown where nothing catches it.
+// The answer "!" makes it fail as a trap in WebAssembly would: an error thrown where nothing catches it;
+// "!!" as a trap while resuming after a wait would: a rejected promise nobody handles.
 "use strict";
 
 // Drop it into a site in place of zefro-web.js to work on the page without the
@@ -62,6 +63,10 @@ function createZefro(options) {
             setTimeout(() => {
                 throw new Error("unreachable");
             });
+            return;
+        }
+        if (answer === "!!") {
+            Promise.reject(new Error("unreachable"));
             return;
         }
         write("\nRisposta: " + (answer === null ? "(fine dell'input)" : answer) + "\n");
