@@ -6,6 +6,7 @@
 #include "console/consoleinput.h"
 #include "console/pause.h"
 #include "console/splash.h"
+#include "console/terminal.h"
 #include "dialogue/run.h"
 
 int main() {
@@ -13,5 +14,5 @@ int main() {
     std::istream in(&console);
     const auto pause = [&console] { zefro::pause(console, std::cout); };
     zefro::showsplash(std::cout, pause, zefro::setcolor);
-    return zefro::runzefro(in, std::cout, pause);
+    return zefro::terminal::endrun(zefro::runzefro(in, std::cout, pause));
 }

@@ -17,4 +17,9 @@ bool inputwaiting(int fd);
 /// Whether standard output is a terminal that shows ANSI colour sequences.
 bool showscolour();
 
+/// What main returns at the end of a run that ends with `status`; where
+/// returning from main does not end the program (a browser page, after a wait
+/// for the rider), it also sees that the program ends.
+int endrun(int status);
+
 } // namespace zefro::terminal

@@ -2,6 +2,7 @@
 // which hands over bytes when its line discipline has them.
 #include "console/terminal.h"
 
+#include <cstdlib>
 #include <emscripten.h>
 
 namespace zefro::terminal {
@@ -49,6 +50,16 @@ bool inputwaiting(int) {
 
 bool showscolour() {
     return true;
+}
+
+// Once main has waited for the page, its return ends nothing: the runtime
+// only exits, telling the page through onExit, when exit is called. Called
+// from a task of its own, exit's unwinding stays out of the program's stack.
+int endrun(int status) {
+    static int ending = 0;
+    ending = status;
+    emscripten_async_call([](void *) { std::exit(ending); }, nullptr, 0);
+    return status;
 }
 
 } // namespace zefro::terminal

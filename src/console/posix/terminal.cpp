@@ -51,4 +51,8 @@ bool showscolour() {
     return yes;
 }
 
+int endrun(int status) {
+    return status;
+}
+
 } // namespace zefro::terminal

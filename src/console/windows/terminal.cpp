@@ -37,4 +37,8 @@ bool showscolour() {
     return false;
 }
 
+int endrun(int status) {
+    return status;
+}
+
 } // namespace zefro::terminal
