@@ -56,6 +56,15 @@ TEST(terminal, splashInCyanDialogueInDefaultColour) {
     EXPECT_EQ(count(screen, "\x1b"), 2u) << shown(run);
 }
 
+// A key ends the last pause: the run ends normally, the terminal as it was.
+void keyendsthelastpause(ptyrun &run) {
+    run.type(" ");
+    const auto status = run.waitend();
+    ASSERT_TRUE(status) << shown(run);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+}
+
 TEST(terminal, pauseWaitsForANewKeyAndKeepsTypedAheadAnswers) {
     ptyrun run(program, {.typedahead = "s\n120\n14\n50\n4\nn\n"});
     const auto first = run.waitfor(pauseprompt);
@@ -75,12 +84,7 @@ TEST(terminal, pauseWaitsForANewKeyAndKeepsTypedAheadAnswers) {
     EXPECT_EQ(count(screen, "La circonferenza di rotolamento e' 120cm."), 1u) << shown(run);
     EXPECT_EQ(count(screen, "Quarta"), 2u) << shown(run);
     EXPECT_EQ(count(screen, "non valid"), 0u) << shown(run);
-
-    run.type(" ");
-    const auto status = run.waitend();
-    ASSERT_TRUE(status) << shown(run);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-    EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+    keyendsthelastpause(run);
 }
 
 TEST(terminal, keysPastedWithThePauseKeyAreAnswers) {
