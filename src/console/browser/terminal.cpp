@@ -10,12 +10,11 @@ namespace zefro::terminal {
 namespace {
 
 // Bytes the page handed over and the program has not taken yet live in
-// Module.zefroinput. Output written so far goes to the page before any wait.
+// Module.zefroinput.
 
 // Waits for the page's next bytes, unless some are already at hand. An empty
 // answer from the page means input has ended.
 EM_ASYNC_JS(int, pageread, (char *to, int size), {
-    Module.zefroflush();
     if (Module.zefroinput.length === 0 && !Module.zefroended) {
         Module.zefroinput = await Module.zefroterminal.read();
         Module.zefroended = Module.zefroinput.length === 0;
