@@ -14,7 +14,8 @@ long readinput(int fd, char *to, unsigned size);
 /// Whether a read would return at once: bytes are there, or input has ended.
 bool inputwaiting(int fd);
 
-/// Whether standard output is a terminal that shows ANSI colour sequences.
+/// Whether standard output is a terminal that shows ANSI colour sequences
+/// (not asked on Windows, whose console colours through text attributes).
 bool showscolour();
 
 /// What main returns at the end of a run that ends with `status`; where

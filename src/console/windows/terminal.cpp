@@ -32,11 +32,6 @@ bool inputwaiting(int) {
     return false;
 }
 
-// Colour goes through the console's text attributes, never through sequences.
-bool showscolour() {
-    return false;
-}
-
 int endrun(int status) {
     return status;
 }
