@@ -57,7 +57,7 @@
         if (high === low) {
             return { low: 0, high: 100, step: 20 };
         }
-        const rough = (high - low) / 6;
+        const rough = (high - low) / 7;
         const power = 10 ** Math.floor(Math.log10(rough));
         const step = [1, 2, 5, 10].find((m) => m * power >= rough) * power;
         return {
@@ -89,11 +89,12 @@
 
     function drawaxes(a, parent) {
         const axes = element("g", { class: "assi", "aria-hidden": "true" }, parent);
+        // Every 1000 rpm where the labels fit, else every 2000; both ends always.
         const every = (a.right - a.left) / 11 >= 36 ? 1000 : 2000;
         for (let rpm = firstrpm; rpm <= lastrpm; rpm += 1000) {
             const x = round(a.x(rpm));
             element("line", { class: "griglia", x1: x, x2: x, y1: a.top, y2: a.bottom }, axes);
-            if ((rpm - firstrpm) % every === 0 || rpm === lastrpm) {
+            if (rpm === lastrpm || ((rpm - firstrpm) % every === 0 && lastrpm - rpm >= every)) {
                 text(String(rpm), { class: "tacca-x", x, y: a.bottom + 16, "text-anchor": "middle" }, axes);
             }
         }
@@ -102,9 +103,9 @@
             const kmh = a.speed.low + i * a.speed.step;
             const y = round(a.y(kmh));
             element("line", { class: kmh === 0 ? "griglia zero" : "griglia", x1: a.left, x2: a.right, y1: y, y2: y }, axes);
-            text(printg(kmh, 6), { class: "tacca-y", x: a.left - 6, y: y + 4, "text-anchor": "end", "data-kmh": kmh }, axes);
+            text(printg(kmh, 6), { class: "tacca-y", x: a.left - 6, y, "text-anchor": "end", "dominant-baseline": "middle" }, axes);
         }
-        text("km/h", { class: "titolo-asse", x: a.left - 6, y: a.top - 4, "text-anchor": "end" }, axes);
+        text("km/h", { class: "titolo-asse", x: a.left + 4, y: a.top - 4 }, axes);
         text("giri/min", { class: "titolo-asse", x: a.right, y: a.bottom + 32, "text-anchor": "end" }, axes);
     }
 

@@ -1,9 +1,9 @@
 // The chart drawn from the figures the program hands the page, held against the native tables: each layout, two reports and a rejected pass, a new run, reading a row.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openpage, untilwaiting } from "./chromium.mjs";
+import { launch, openpage, untilended, untilwaiting } from "./chromium.mjs";
 import { nativecase } from "./transcripts.mjs";
-import { nativereports, play, readchart, yof } from "./chartread.mjs";
+import { nativereports, placeon, play, readchart } from "./chartread.mjs";
 
 // The page's figures printed as the table prints them (the page's own
 // printing, held against the native table digit for digit).
@@ -28,17 +28,16 @@ function assertends(chart, report, native) {
     const last = native.rows.at(-1);
     assert.deepEqual([first.rpm, last.rpm], [1000, 12000]);
     assert.deepEqual(report.lines.map((line) => line.name), native.labels);
-    const left = chart.rpm.at[0];
-    const right = chart.rpm.at.at(-1);
+    // The axis is labelled at both ends.
     assert.deepEqual([chart.rpm.values[0], chart.rpm.values.at(-1)], [1000, 12000]);
     report.lines.forEach((line, index) => {
         assert.equal(line.points.length, 23, line.name);
         for (const [[x, y], row] of [[line.points[0], first], [line.points.at(-1), last]]) {
             const figure = row.speeds[index];
             const kmh = Number(figure);
-            const room = Math.abs(yof(chart, kmh + halfunit(figure)) - yof(chart, kmh)) + 1;
-            assert.ok(Math.abs(x - (row === first ? left : right)) <= 1, `${line.name} at ${row.rpm}: x ${x}`);
-            assert.ok(Math.abs(y - yof(chart, kmh)) <= room, `${line.name} at ${row.rpm}: y ${y}, ${figure} km/h is at ${yof(chart, kmh)} ± ${room}`);
+            const room = Math.abs(placeon(chart.kmh, kmh + halfunit(figure)) - placeon(chart.kmh, kmh)) + 1;
+            assert.ok(Math.abs(x - placeon(chart.rpm, row.rpm)) <= 1, `${line.name} at ${row.rpm}: x ${x}`);
+            assert.ok(Math.abs(y - placeon(chart.kmh, kmh)) <= room, `${line.name} at ${row.rpm}: y ${y}, ${figure} km/h is at ${placeon(chart.kmh, kmh)} ± ${room}`);
         }
     });
     // The axis runs from 0 to a round number above every speed drawn.
@@ -66,7 +65,10 @@ describe("the chart of a report", () => {
     for (const [index, { layout, name, dashed }] of layouts.entries()) {
         it(`layout "${layout}" (${name}): a line per column ending on the table's speeds`, async () => {
             if (index > 0) {
-                await page.keyboard.press("Enter"); // a new run
+                // The previous run waits at its final pause: a key ends it, Enter starts a new one.
+                await page.keyboard.press("Enter");
+                await untilended(page);
+                await page.keyboard.press("Enter");
             }
             await untilwaiting(page);
             await page.keyboard.press("Enter");
@@ -152,8 +154,7 @@ async function at6000(page) {
         const rect = document.getElementById("graficosvg").getBoundingClientRect();
         return { left: rect.left, top: rect.top };
     });
-    const x = chart.rpm.at[0] + ((6000 - 1000) / 11000) * (chart.rpm.at.at(-1) - chart.rpm.at[0]);
-    return { x: box.left + x + 3, y: box.top + (chart.kmh.at[0] + chart.kmh.at.at(-1)) / 2 };
+    return { x: box.left + placeon(chart.rpm, 6000) + 3, y: box.top + placeon(chart.kmh, chart.kmh.values.at(-1) / 2) };
 }
 
 describe("reading a row", () => {

@@ -13,23 +13,19 @@ export async function play(page, answers) {
     await untilwaiting(page);
 }
 
-// What the chart draws: its axes as the grid lines and their labels place
-// them, and each report's lines with their names and points, the earlier
+// What the chart draws: its axes as their labels mark them, and each report's lines with their names and points, the earlier
 // report first. Read from the SVG alone, so any browser's driver can use it.
 export async function readchart(page) {
     return page.evaluate(() => {
         const svg = document.getElementById("graficosvg");
         const number = (node, name) => Number(node.getAttribute(name));
-        const grid = [...svg.querySelectorAll(".assi line")];
-        const across = grid.filter((line) => number(line, "y1") === number(line, "y2")).map((line) => number(line, "y1"));
-        const up = grid.filter((line) => number(line, "x1") === number(line, "x2")).map((line) => number(line, "x1"));
-        const kmh = [...svg.querySelectorAll(".tacca-y")].map((label) => Number(label.textContent));
-        const rpm = [...svg.querySelectorAll(".tacca-x")].map((label) => Number(label.textContent));
+        // Each axis as its labels mark it: the figure, and where it stands across or up.
+        const labels = (name, at) =>
+            [...svg.querySelectorAll(name)].map((label) => ({ value: Number(label.textContent), at: number(label, at) })).sort((p, q) => p.value - q.value);
+        const axis = (marks) => ({ values: marks.map((mark) => mark.value), at: marks.map((mark) => mark.at) });
         return {
-            // Horizontal grid lines from the bottom up, one per km/h label.
-            kmh: { values: kmh, at: across.sort((p, q) => q - p) },
-            // Vertical grid lines from the left, one every 1000 rpm.
-            rpm: { values: rpm, at: up.sort((p, q) => p - q) },
+            kmh: axis(labels(".tacca-y", "y")),
+            rpm: axis(labels(".tacca-x", "x")),
             reports: [...svg.querySelectorAll("g.prospetto")].map((group) => ({
                 name: group.getAttribute("aria-label"),
                 previous: group.classList.contains("precedente"),
@@ -50,11 +46,11 @@ export async function readchart(page) {
     });
 }
 
-// The y of a speed on the chart's axis, from its lowest and highest labels.
-export function yof(chart, kmh) {
-    const { values, at } = chart.kmh;
+// Where a figure lies on an axis (chart.kmh or chart.rpm), from its lowest and highest labels.
+export function placeon(axis, value) {
+    const { values, at } = axis;
     const last = values.length - 1;
-    return at[0] + ((kmh - values[0]) / (values[last] - values[0])) * (at[last] - at[0]);
+    return at[0] + ((value - values[0]) / (values[last] - values[0])) * (at[last] - at[0]);
 }
 
 // A native case's report tables as printed: each report's column labels
