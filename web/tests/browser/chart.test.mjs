@@ -3,7 +3,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { launch, openpage, untilended, untilwaiting } from "./chromium.mjs";
 import { nativecase } from "./transcripts.mjs";
-import { nativereports, placeon, play, readchart } from "./chartread.mjs";
+import { nativereports, placeon, play, readchart, suitepage } from "./chartread.mjs";
 
 // The page's figures printed as the table prints them (the page's own
 // printing, held against the native table digit for digit).
@@ -54,16 +54,11 @@ const layouts = [
 ];
 
 describe("the chart of a report", () => {
-    let browser;
-    let page;
-    before(async () => {
-        browser = await launch();
-        page = await openpage(browser);
-    });
-    after(async () => browser && browser.close());
+    const opened = suitepage();
 
     for (const [index, { layout, name, dashed }] of layouts.entries()) {
         it(`layout "${layout}" (${name}): a line per column ending on the table's speeds`, async () => {
+            const { page } = opened;
             if (index > 0) {
                 // The previous run waits at its final pause: a key ends it, Enter starts a new one.
                 await page.keyboard.press("Enter");
@@ -89,13 +84,7 @@ describe("the chart of a report", () => {
 });
 
 describe("reports of one run", () => {
-    let browser;
-    let page;
-    before(async () => {
-        browser = await launch();
-        page = await openpage(browser);
-    });
-    after(async () => browser && browser.close());
+    const opened = suitepage();
 
     const [first, second] = nativereports("second-pass-keeps-three-digits");
     // The circumference typed, and the one the inch tyre's first report prints to six digits.
@@ -103,6 +92,7 @@ describe("reports of one run", () => {
     const inchcircumference = inch.text.match(/rotolamento e' ([\d.]+)cm/)[1];
 
     it("the earlier report is drawn faint behind, both named in the legend", async () => {
+        const { page } = opened;
         await untilwaiting(page);
         await page.keyboard.press("Enter");
         await play(page, ["s", "128", "14", "50", "4"]);
@@ -119,6 +109,7 @@ describe("reports of one run", () => {
     });
 
     it("a pass rejected before its report leaves the chart as it was", async () => {
+        const { page } = opened;
         const drawn = await page.evaluate(() => document.getElementById("grafico").innerHTML);
         // Teeth that are not positive, then a gearbox answer that names no layout.
         await play(page, ["s", "s", "128", "0", "50", "s", "s", "128", "14", "50", "x"]);
@@ -127,6 +118,7 @@ describe("reports of one run", () => {
     });
 
     it("a new run starts with an empty chart", async () => {
+        const { page } = opened;
         await play(page, ["n"]);
         await page.keyboard.press("Enter"); // the final pause
         await page.waitForFunction(() => window.zefropage.ended);

@@ -1,8 +1,20 @@
 // The chart read back from the page's SVG as drawn, the native tables to hold it against, and answers typed to reach a report.
 import { readFileSync } from "node:fs";
-import { typeline, untilwaiting } from "./chromium.mjs";
+import { after, before } from "node:test";
+import { launch, openpage, typeline, untilwaiting } from "./chromium.mjs";
 
 const casesdir = new URL("../../../tests/e2e/cases/", import.meta.url);
+
+// One browser and one page for the tests of a suite, opened before them and closed after.
+export function suitepage(options) {
+    const opened = {};
+    before(async () => {
+        opened.browser = await launch();
+        opened.page = await openpage(opened.browser, options);
+    });
+    after(async () => opened.browser && opened.browser.close());
+    return opened;
+}
 
 // Types answers, each when the program waits for it, then waits for its next wait.
 export async function play(page, answers) {
