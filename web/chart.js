@@ -68,12 +68,18 @@
     }
 
     function layout(width, height, reports) {
-        const labels = reports.length > 0 ? 96 : 16; // room for the lines' names at their right end
-        const left = 48;
-        const right = Math.max(left + 40, width - labels);
+        const speed = speedaxis(reports);
+        speed.ticks = [];
+        for (let i = 0; i <= Math.round((speed.high - speed.low) / speed.step); ++i) {
+            const kmh = speed.low + i * speed.step;
+            speed.ticks.push({ kmh, label: printg(kmh, 6) });
+        }
+        // Room for the longest speed label on the left, and on the right for
+        // the lines' names, or half the last engine speed's label.
+        const left = 14 + 7 * Math.max(...speed.ticks.map((tick) => tick.label.length));
+        const right = Math.max(left + 40, width - (reports.length > 0 ? 96 : 24));
         const top = 16;
         const bottom = Math.max(top + 40, height - 40);
-        const speed = speedaxis(reports);
         return {
             left,
             right,
@@ -89,8 +95,9 @@
 
     function drawaxes(a, parent) {
         const axes = element("g", { class: "assi", "aria-hidden": "true" }, parent);
-        // Every 1000 rpm where the labels fit, else every 2000; both ends always.
-        const every = (a.right - a.left) / 11 >= 36 ? 1000 : 2000;
+        // Every 1000 rpm where the labels fit, else more sparsely; both ends always.
+        const per1000 = (a.right - a.left) / 11;
+        const every = [1000, 2000, 3000].find((rpm) => (per1000 * rpm) / 1000 >= 38) ?? 5500;
         for (let rpm = firstrpm; rpm <= lastrpm; rpm += 1000) {
             const x = round(a.x(rpm));
             element("line", { class: "griglia", x1: x, x2: x, y1: a.top, y2: a.bottom }, axes);
@@ -98,12 +105,10 @@
                 text(String(rpm), { class: "tacca-x", x, y: a.bottom + 16, "text-anchor": "middle" }, axes);
             }
         }
-        const ticks = Math.round((a.speed.high - a.speed.low) / a.speed.step);
-        for (let i = 0; i <= ticks; ++i) {
-            const kmh = a.speed.low + i * a.speed.step;
+        for (const { kmh, label } of a.speed.ticks) {
             const y = round(a.y(kmh));
             element("line", { class: kmh === 0 ? "griglia zero" : "griglia", x1: a.left, x2: a.right, y1: y, y2: y }, axes);
-            text(printg(kmh, 6), { class: "tacca-y", x: a.left - 6, y, "text-anchor": "end", "dominant-baseline": "middle" }, axes);
+            text(label, { class: "tacca-y", x: a.left - 6, y, "text-anchor": "end", "dominant-baseline": "middle" }, axes);
         }
         text("km/h", { class: "titolo-asse", x: a.left + 4, y: a.top - 4 }, axes);
         text("giri/min", { class: "titolo-asse", x: a.right, y: a.bottom + 32, "text-anchor": "end" }, axes);
