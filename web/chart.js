@@ -247,12 +247,25 @@
         });
     }
 
+    // Drawn in the next frame, never while the page loads: measuring the
+    // chart's size then would hold up the terminal's first frame.
+    let pending = false;
+    function drawsoon() {
+        if (!pending) {
+            pending = true;
+            requestAnimationFrame(() => {
+                pending = false;
+                draw();
+            });
+        }
+    }
+
     zefroreports.listen((reports) => {
         shown = reports.slice(-2);
         row = null;
         describe();
         drawlegend();
-        draw();
+        drawsoon();
     });
 
     svg.addEventListener("pointerdown", (event) => readat(event.clientX));
@@ -267,5 +280,5 @@
             draw();
         }
     });
-    new ResizeObserver(() => requestAnimationFrame(draw)).observe(svg);
+    new ResizeObserver(drawsoon).observe(svg);
 })();

@@ -28,7 +28,9 @@ export async function play(page, answers) {
 // What the chart draws: its axes as their labels mark them, and each report's lines with their names and points, the earlier
 // report first. Read from the SVG alone, so any browser's driver can use it.
 export async function readchart(page) {
-    return page.evaluate(() => {
+    return page.evaluate(async () => {
+        // The chart draws in the frame after a report.
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
         const svg = document.getElementById("graficosvg");
         const number = (node, name) => Number(node.getAttribute(name));
         // Each axis as its labels mark it: the figure, and where it stands across or up.

@@ -88,6 +88,7 @@ describe("the chart for a screen reader", () => {
         await untilwaiting(page);
         await page.keyboard.press("Enter");
         await play(page, ["n", "1", "3.00", "10", "14", "50", "4"]);
+        await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
         const [native] = nativereports("inch-tyre-four-speed");
         const circumference = native.text.match(/rotolamento e' ([\d.]+)cm/)[1];
         const top = native.rows.at(-1);
