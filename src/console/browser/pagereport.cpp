@@ -2,10 +2,10 @@
 // in the program's memory, which the page copies before the call returns.
 #include "console/browser/pagereport.h"
 
+#include <algorithm>
+#include <array>
 #include <emscripten.h>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace zefro {
 
@@ -49,23 +49,30 @@ void pagereport::reportstarts() {
     pagereportstarts();
 }
 
+// Fixed room, no allocation: a layout has five columns at most, and a header
+// label is a word or two.
 void pagereport::reportprinted(const gearing &gears, const tyrefigures &tyre,
                                std::span<const gearfigures> figures) {
-    std::string labels;
-    std::vector<int> rpms;
-    std::vector<double> speeds;
+    constexpr std::size_t maxcolumns = 5;
+    std::array<char, maxcolumns * 24 + 1> labels{};
+    std::array<int, tablerows> rpms{};
+    std::array<double, maxcolumns * tablerows> speeds{};
+    const std::size_t columns = std::min(figures.size(), maxcolumns);
     for (int row = 0; row < tablerows; ++row) {
-        rpms.push_back(tablerpm(row));
+        rpms[row] = tablerpm(row);
     }
-    for (const auto &gear : figures) {
-        labels.append(trimmed(gear.column.headerlabel)).push_back('\n');
-        for (const int rpm : rpms) {
-            speeds.push_back(roadspeed(rpm, gear.factor));
+    auto label = labels.begin();
+    for (std::size_t c = 0; c < columns; ++c) {
+        const auto text = trimmed(figures[c].column.headerlabel).substr(0, 23);
+        label = std::copy(text.begin(), text.end(), label);
+        *label++ = '\n';
+        for (int row = 0; row < tablerows; ++row) {
+            speeds[c * tablerows + row] = roadspeed(rpms[row], figures[c].factor);
         }
     }
     pagereportprinted(static_cast<char>(gears.mode), gears.pinion, gears.bell, tyre.diameter,
-                      tyre.circumference, labels.c_str(), rpms.data(), tablerows, speeds.data(),
-                      static_cast<int>(figures.size()));
+                      tyre.circumference, labels.data(), rpms.data(), tablerows, speeds.data(),
+                      static_cast<int>(columns));
 }
 
 } // namespace zefro
