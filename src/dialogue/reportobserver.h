@@ -13,7 +13,7 @@ namespace zefro {
 /// output stream flushed both times, so that what was written in between is
 /// the report's text. A pass rejected before its report tells nothing.
 class reportobserver {
-public:
+  public:
     virtual ~reportobserver() = default;
     virtual void reportstarts() = 0;
     /// The figures the report was printed from; the table's speeds are
@@ -21,7 +21,7 @@ public:
     virtual void reportprinted(const gearing &gears, const tyrefigures &tyre,
                                std::span<const gearfigures> figures) = 0;
 
-protected:
+  protected:
     reportobserver() = default;
     reportobserver(const reportobserver &) = default;
     reportobserver &operator=(const reportobserver &) = default;

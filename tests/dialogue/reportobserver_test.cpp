@@ -24,7 +24,7 @@ struct seenreport {
 // Records where the output stood at each call, so the text in between can be
 // compared with the report alone.
 class recorder final : public reportobserver {
-public:
+  public:
     explicit recorder(const std::ostringstream &out) : out_(out) {}
     void reportstarts() override {
         ASSERT_FALSE(open_);
@@ -39,7 +39,7 @@ public:
     }
     std::vector<seenreport> seen;
 
-private:
+  private:
     const std::ostringstream &out_;
     bool open_ = false;
     std::size_t start_ = 0;
@@ -51,7 +51,8 @@ TEST(reportobserver, toldOfEachReportAndNotOfRejectedPasses) {
     std::istringstream in("s 128 14 50 x s s 128 14 50 4 s n 1 3.00 10 15 50 i n");
     std::ostringstream out;
     recorder observer(out);
-    runzefro(in, out, [] {}, &observer);
+    runzefro(
+        in, out, [] {}, &observer);
     const std::string text = out.str();
     ASSERT_EQ(observer.seen.size(), 2U);
 
@@ -90,7 +91,8 @@ TEST(reportobserver, outputIsTheSameWithOrWithoutIt) {
     std::istringstream watchedin(input);
     std::ostringstream watched;
     recorder observer(watched);
-    runzefro(watchedin, watched, [] {}, &observer);
+    runzefro(
+        watchedin, watched, [] {}, &observer);
     EXPECT_EQ(watched.str(), plain.str());
     EXPECT_EQ(observer.seen.size(), 2U);
 }

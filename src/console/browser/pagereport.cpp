@@ -24,7 +24,8 @@ EM_JS(void, pagereportprinted,
           const gears = [];
           for (let c = 0; c < columns; ++c) {
               const start = (speeds >> 3) + c * rows;
-              gears.push({label : names[c], speeds : Array.from(HEAPF64.subarray(start, start + rows))});
+              gears.push(
+                  {label : names[c], speeds : Array.from(HEAPF64.subarray(start, start + rows))});
           }
           Module.zefroterminal.report({
               layout : String.fromCharCode(layout),

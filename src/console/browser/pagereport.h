@@ -10,7 +10,7 @@ namespace zefro {
 /// them, each column's speeds as the very doubles the table rounds, the
 /// teeth and the tyre.
 class pagereport final : public reportobserver {
-public:
+  public:
     void reportstarts() override;
     void reportprinted(const gearing &gears, const tyrefigures &tyre,
                        std::span<const gearfigures> figures) override;
