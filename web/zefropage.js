@@ -35,5 +35,9 @@
         get keymode() {
             return zefroruns.keymode;
         },
+        // The current run's reports as the program handed them over (reports.js).
+        get reports() {
+            return zefroreports.reports;
+        },
     };
 })();

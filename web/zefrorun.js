@@ -43,12 +43,21 @@ const zefroruns = (function () {
             term.reset();
             term.focus();
         }
+        zefroreports.newrun();
         line = new LineDiscipline(show);
         const input = line;
         const current = () => thisrun === run;
         createZefro({
             zefroterminal: {
-                write: (bytes) => current() && show(bytes),
+                write: (bytes) => {
+                    if (current()) {
+                        zefroreports.output(bytes);
+                        show(bytes);
+                    }
+                },
+                // Where each report's text lies in the output, and its figures (reports.js).
+                reportstarts: () => current() && zefroreports.starts(),
+                report: (figures) => current() && zefroreports.printed(figures),
                 read: () => input.read(),
                 takewaiting: () => input.takewaiting(),
                 setkeymode: (on) => input.setkeymode(on),

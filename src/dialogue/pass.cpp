@@ -99,13 +99,22 @@ outcome askgearing(questions &ask, runstate &s) {
 
 } // namespace
 
-bool runpass(questions &ask, runstate &s) {
+bool runpass(questions &ask, runstate &s, reportobserver *observer) {
     auto o = asktyre(ask, s);
     if (o == outcome::accepted) {
         o = askgearing(ask, s);
     }
     if (o == outcome::accepted) {
-        printreport(ask.out(), s.gears, s.tyre, layoutfigures(s.gears, s.tyre));
+        const auto figures = layoutfigures(s.gears, s.tyre);
+        if (observer != nullptr) {
+            ask.out().flush();
+            observer->reportstarts();
+        }
+        printreport(ask.out(), s.gears, s.tyre, figures);
+        if (observer != nullptr) {
+            ask.out().flush();
+            observer->reportprinted(s.gears, s.tyre, figures);
+        }
     }
     if (o == outcome::ended) {
         return false;

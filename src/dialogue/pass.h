@@ -4,6 +4,7 @@
 #include "calc/gearbox.h"
 #include "calc/tyre.h"
 #include "dialogue/questions.h"
+#include "dialogue/reportobserver.h"
 
 namespace zefro {
 
@@ -22,8 +23,9 @@ struct runstate {
     gearing gears;
 };
 
-/// Runs one pass. True when the rider asks for another one; false when the
-/// answer is anything else or the input has ended.
-bool runpass(questions &ask, runstate &state);
+/// Runs one pass, telling `observer` (if any) of its report. True when the
+/// rider asks for another one; false when the answer is anything else or the
+/// input has ended.
+bool runpass(questions &ask, runstate &state, reportobserver *observer = nullptr);
 
 } // namespace zefro

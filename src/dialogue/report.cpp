@@ -5,14 +5,6 @@
 
 namespace zefro {
 
-namespace {
-
-constexpr int firstrpm = 1000;
-constexpr int lastrpm = 12000;
-constexpr int rpmstep = 500;
-
-} // namespace
-
 std::vector<gearfigures> layoutfigures(const gearing &gears, const tyrefigures &tyre) {
     std::vector<gearfigures> figures;
     for (const auto &column : gearcolumns(gears.mode)) {
@@ -39,7 +31,8 @@ void printreport(std::ostream &out, const gearing &gears, const tyrefigures &tyr
     }
     out << std::endl;
 
-    for (int rpm = firstrpm; rpm <= lastrpm; rpm += rpmstep) {
+    for (int row = 0; row < tablerows; ++row) {
+        const int rpm = tablerpm(row);
         out << std::setw(6) << rpm << ": " << std::setprecision(3);
         for (const auto &gear : figures) {
             out << std::setw(gear.column.rowwidth) << roadspeed(rpm, gear.factor);

@@ -17,6 +17,14 @@ struct gearfigures {
     double factor; ///< road speed in km/h per engine rpm
 };
 
+/// The table's rows: engine speeds from 1000 to 12000 rpm in steps of 500.
+inline constexpr int tablerows = 23;
+
+/// The engine speed of the table's row `row` (0 to tablerows - 1), in rpm.
+constexpr int tablerpm(int row) {
+    return 1000 + 500 * row;
+}
+
 /// The ratio and speed factor of every gear column of the chosen layout, in display order.
 std::vector<gearfigures> layoutfigures(const gearing &gears, const tyrefigures &tyre);
 

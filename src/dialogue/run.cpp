@@ -22,10 +22,11 @@ void closingnotes(std::ostream &out) {
 
 } // namespace
 
-int runzefro(std::istream &in, std::ostream &out, const std::function<void()> &pause) {
+int runzefro(std::istream &in, std::ostream &out, const std::function<void()> &pause,
+             reportobserver *observer) {
     questions ask(in, out);
     runstate state;
-    while (runpass(ask, state)) {
+    while (runpass(ask, state, observer)) {
     }
     closingnotes(out);
     pause();

@@ -5,10 +5,14 @@
 #include <istream>
 #include <ostream>
 
+#include "dialogue/reportobserver.h"
+
 namespace zefro {
 
 /// Runs passes while the rider asks for them, then the closing notes and the
-/// final pause. Returns the exit status, always 0.
-int runzefro(std::istream &in, std::ostream &out, const std::function<void()> &pause);
+/// final pause; `observer`, if any, is told of every report. Returns the exit
+/// status, always 0.
+int runzefro(std::istream &in, std::ostream &out, const std::function<void()> &pause,
+             reportobserver *observer = nullptr);
 
 } // namespace zefro

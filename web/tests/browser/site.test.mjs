@@ -106,8 +106,9 @@ describe("the terminal's size", () => {
             await untilwaiting(page);
             const shape = await layout(page);
             fitted(shape, width, height);
-            // The font grows with the window: 80 columns take most of its width.
-            assert.ok(shape.screen.right - shape.screen.left > 0.95 * width, JSON.stringify(shape));
+            // The font grows with the terminal's box (the window's width, less the
+            // chart's beside it on a wide window): 80 columns take most of it.
+            assert.ok(shape.screen.right - shape.screen.left > 0.95 * shape.box.width, JSON.stringify(shape));
             await page.close();
         });
     }
@@ -115,9 +116,10 @@ describe("the terminal's size", () => {
     it("fits again when the window changes size", async () => {
         const page = await openpage(browser, { width: 1280, height: 800 });
         const large = await layout(page);
-        await page.setViewport({ width: 844, height: 390 });
+        // Narrower than the terminal's box beside the chart was.
+        await page.setViewport({ width: 480, height: 700 });
         await page.waitForFunction((size) => window.zefropage.terminal.options.fontSize < size, {}, large.fontsize);
-        fitted(await layout(page), 844, 390);
+        fitted(await layout(page), 480, 700);
         await page.close();
     });
 });

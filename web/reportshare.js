@@ -1,0 +1,59 @@
+// The last report's text to the clipboard, or to the phone's share sheet where the browser offers one.
+"use strict";
+
+(function () {
+    const copy = document.getElementById("copia");
+    const share = document.getElementById("condividi");
+    const outcome = document.getElementById("esito");
+    let last = null; // the last report's text
+
+    // Without the clipboard's API (a page served over plain http from another
+    // machine), a selected hidden text area is copied instead.
+    async function toclipboard(text) {
+        if (navigator.clipboard && window.isSecureContext) {
+            await navigator.clipboard.writeText(text);
+            return;
+        }
+        const area = document.createElement("textarea");
+        area.value = text;
+        area.setAttribute("readonly", "");
+        area.style.cssText = "position:fixed;opacity:0;pointer-events:none";
+        document.body.append(area);
+        area.select();
+        const done = document.execCommand("copy");
+        area.remove();
+        if (!done) {
+            throw new Error("copy refused");
+        }
+    }
+
+    share.hidden = typeof navigator.share !== "function";
+
+    zefroreports.listen((reports) => {
+        last = reports.length > 0 ? reports[reports.length - 1].text : null;
+        copy.disabled = last === null;
+        share.disabled = last === null;
+        outcome.textContent = "";
+    });
+
+    copy.addEventListener("click", async () => {
+        const text = last;
+        try {
+            await toclipboard(text);
+            outcome.textContent = "Prospetto copiato.";
+        } catch {
+            outcome.textContent = "Il browser non ha permesso di copiare.";
+        }
+    });
+
+    share.addEventListener("click", async () => {
+        try {
+            await navigator.share({ title: "Prospetto di zefro", text: last });
+        } catch (error) {
+            // Closing the share sheet is no failure.
+            if (error.name !== "AbortError") {
+                outcome.textContent = "Il browser non ha permesso di condividere.";
+            }
+        }
+    });
+})();

@@ -1,0 +1,197 @@
+// The chart drawn from the figures the program hands the page, held against the native tables: each layout, two reports and a rejected pass, a new run, reading a row.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { launch, openpage, untilended, untilwaiting } from "./chromium.mjs";
+import { nativecase } from "./transcripts.mjs";
+import { nativereports, placeon, play, readchart, suitepage } from "./chartread.mjs";
+
+// The page's figures printed as the table prints them (the page's own
+// printing, held against the native table digit for digit).
+const printed = (page) =>
+    page.evaluate(() => window.zefropage.reports.map((report) => ({
+        labels: report.columns.map((column) => column.label),
+        rows: report.rpm.map((rpm, row) => ({ rpm, speeds: report.columns.map((column) => printg(column.speeds[row], 3)) })),
+    })));
+
+// Half a unit of a printed figure's last digit: the table's "123" stands for
+// anything from 122.5 to 123.5.
+const halfunit = (figure) => {
+    const digits = figure.replace(/^0\.0*/, "").replace(".", "").length;
+    const exponent = Math.floor(Math.log10(Math.abs(Number(figure))));
+    return 0.5 * 10 ** (exponent - digits + 1);
+};
+
+// Every line of a report ends on the table's speeds at 1000 and 12000 rpm,
+// within one pixel beyond what the printed digits leave open.
+function assertends(chart, report, native) {
+    const first = native.rows[0];
+    const last = native.rows.at(-1);
+    assert.deepEqual([first.rpm, last.rpm], [1000, 12000]);
+    assert.deepEqual(report.lines.map((line) => line.name), native.labels);
+    // The axis is labelled at both ends.
+    assert.deepEqual([chart.rpm.values[0], chart.rpm.values.at(-1)], [1000, 12000]);
+    report.lines.forEach((line, index) => {
+        assert.equal(line.points.length, 23, line.name);
+        for (const [[x, y], row] of [[line.points[0], first], [line.points.at(-1), last]]) {
+            const figure = row.speeds[index];
+            const kmh = Number(figure);
+            const room = Math.abs(placeon(chart.kmh, kmh + halfunit(figure)) - placeon(chart.kmh, kmh)) + 1;
+            assert.ok(Math.abs(x - placeon(chart.rpm, row.rpm)) <= 1, `${line.name} at ${row.rpm}: x ${x}`);
+            assert.ok(Math.abs(y - placeon(chart.kmh, kmh)) <= room, `${line.name} at ${row.rpm}: y ${y}, ${figure} km/h is at ${placeon(chart.kmh, kmh)} ± ${room}`);
+        }
+    });
+    // The axis runs from 0 to a round number above every speed drawn.
+    const top = chart.kmh.values.at(-1);
+    assert.equal(chart.kmh.values[0], 0);
+    assert.ok(native.rows.every((row) => row.speeds.every((speed) => Number(speed) < top)), `top ${top}`);
+}
+
+const layouts = [
+    { layout: "3", name: "three-speed-decimal-ties" },
+    { layout: "4", name: "inch-tyre-four-speed" },
+    { layout: "c", name: "metric-tyre-short-fourth", dashed: 3 },
+    { layout: "i", name: "circumference-comparison-table", dashed: 4 },
+];
+
+describe("the chart of a report", () => {
+    const opened = suitepage();
+
+    for (const [index, { layout, name, dashed }] of layouts.entries()) {
+        it(`layout "${layout}" (${name}): a line per column ending on the table's speeds`, async () => {
+            const { page } = opened;
+            if (index > 0) {
+                // The previous run waits at its final pause: a key ends it, Enter starts a new one.
+                await page.keyboard.press("Enter");
+                await untilended(page);
+                await page.keyboard.press("Enter");
+            }
+            await untilwaiting(page);
+            await page.keyboard.press("Enter");
+            await play(page, nativecase(name).answers);
+            const [native] = nativereports(name);
+            // The figures handed over are the doubles the table rounds: all 23 rows, digit for digit.
+            assert.deepEqual(await printed(page), [{ labels: native.labels, rows: native.rows }]);
+            const chart = await readchart(page);
+            assert.equal(chart.reports.length, 1);
+            assertends(chart, chart.reports[0], native);
+            assert.deepEqual(
+                chart.reports[0].lines.map((line) => line.dashed),
+                native.labels.map((label, column) => column === dashed)
+            );
+            assert.deepEqual(page.errors, []);
+        });
+    }
+});
+
+describe("reports of one run", () => {
+    const opened = suitepage();
+
+    const [first, second] = nativereports("second-pass-keeps-three-digits");
+    // The circumference typed, and the one the inch tyre's first report prints to six digits.
+    const [inch] = nativereports("inch-tyre-four-speed");
+    const inchcircumference = inch.text.match(/rotolamento e' ([\d.]+)cm/)[1];
+
+    it("the earlier report is drawn faint behind, both named in the legend", async () => {
+        const { page } = opened;
+        await untilwaiting(page);
+        await page.keyboard.press("Enter");
+        await play(page, ["s", "128", "14", "50", "4"]);
+        const one = await readchart(page);
+        assert.deepEqual(one.legend, ["14/50 · 128 cm"]);
+        await play(page, ["s", "n", "1", "3.00", "10", "14", "50", "4"]);
+        const two = await readchart(page);
+        assert.deepEqual(two.legend, ["14/50 · 128 cm (precedente)", `14/50 · ${inchcircumference} cm`]);
+        assert.deepEqual(two.reports.map((report) => report.previous), [true, false]);
+        assert.ok(two.reports[0].opacity < 0.6 && two.reports[1].opacity === 1, JSON.stringify(two.reports.map((r) => r.opacity)));
+        assert.ok(two.reports[0].lines.every((line, i) => line.width < two.reports[1].lines[i].width));
+        assertends(two, two.reports[0], first);
+        assertends(two, two.reports[1], second);
+    });
+
+    it("a pass rejected before its report leaves the chart as it was", async () => {
+        const { page } = opened;
+        const drawn = await page.evaluate(() => document.getElementById("grafico").innerHTML);
+        // Teeth that are not positive, then a gearbox answer that names no layout.
+        await play(page, ["s", "s", "128", "0", "50", "s", "s", "128", "14", "50", "x"]);
+        assert.equal(await page.evaluate(() => document.getElementById("grafico").innerHTML), drawn);
+        assert.equal(await page.evaluate(() => window.zefropage.reports.length), 2);
+    });
+
+    it("a new run starts with an empty chart", async () => {
+        const { page } = opened;
+        await play(page, ["n"]);
+        await page.keyboard.press("Enter"); // the final pause
+        await page.waitForFunction(() => window.zefropage.ended);
+        assert.equal((await readchart(page)).reports.length, 2, "the ended run's chart stays");
+        await page.keyboard.press("Enter");
+        await untilwaiting(page);
+        const chart = await readchart(page);
+        assert.deepEqual([chart.reports, chart.legend], [[], []]);
+        assert.equal(await page.evaluate(() => document.getElementById("copia").disabled), true);
+        assert.deepEqual(page.errors, []);
+    });
+});
+
+// The figures shown for the row under the pointer: its engine speed and each gear's km/h.
+const readout = (page) =>
+    page.evaluate(() => ({
+        rpm: document.querySelector("#lettura .giri")?.textContent,
+        gears: [...document.querySelectorAll("#lettura .marcia")].map((gear) => [gear.dataset.marcia, gear.querySelector("b").textContent]),
+    }));
+
+// Where 6000 rpm lies on the screen, halfway up the plot.
+async function at6000(page) {
+    const chart = await readchart(page);
+    const box = await page.evaluate(() => {
+        const rect = document.getElementById("graficosvg").getBoundingClientRect();
+        return { left: rect.left, top: rect.top };
+    });
+    return { x: box.left + placeon(chart.rpm, 6000) + 3, y: box.top + placeon(chart.kmh, chart.kmh.values.at(-1) / 2) };
+}
+
+describe("reading a row", () => {
+    let browser;
+    before(async () => (browser = await launch()));
+    after(async () => browser && browser.close());
+
+    const name = "circumference-comparison-table";
+    const [native] = nativereports(name);
+    const row = native.rows.find((r) => r.rpm === 6000);
+    const expected = { rpm: "6000 giri/min", gears: native.labels.map((label, i) => [label, row.speeds[i]]) };
+
+    it("under the mouse pointer, as the table prints it", async () => {
+        const page = await openpage(browser);
+        await untilwaiting(page);
+        await page.keyboard.press("Enter");
+        await play(page, nativecase(name).answers);
+        const { x, y } = await at6000(page);
+        await page.mouse.move(x, y);
+        await page.waitForFunction(() => document.querySelector("#lettura .giri") !== null);
+        assert.deepEqual(await readout(page), expected);
+        await page.close();
+    });
+
+    it("under a finger on a phone, the chart one tap away from the terminal", async () => {
+        const page = await openpage(browser, { width: 390, height: 844, phone: true });
+        await untilwaiting(page);
+        await page.keyboard.press("Enter");
+        await play(page, nativecase(name).answers);
+        const shown = (id) => page.evaluate((id) => document.getElementById(id).getBoundingClientRect().width > 0, id);
+        const cols = await page.evaluate(() => window.zefropage.terminal.cols);
+        assert.deepEqual([await shown("terminale"), await shown("grafico")], [true, false]);
+        await page.tap("#vistagrafico");
+        assert.deepEqual([await shown("terminale"), await shown("grafico")], [false, true]);
+        await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
+        const { x, y } = await at6000(page);
+        await page.touchscreen.tap(x, y);
+        await page.waitForFunction(() => document.querySelector("#lettura .giri") !== null);
+        assert.deepEqual(await readout(page), expected);
+        await page.tap("#vistaterminale");
+        assert.deepEqual([await shown("terminale"), await shown("grafico")], [true, false]);
+        // Back in view, the terminal has the columns it had.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        assert.equal(await page.evaluate(() => window.zefropage.terminal.cols), cols);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+});

@@ -1,0 +1,23 @@
+// On a narrow window the terminal and the chart take turns: one tap on the bar above shows the other.
+"use strict";
+
+(function () {
+    const main = document.querySelector("main");
+    const buttons = {
+        terminale: document.getElementById("vistaterminale"),
+        grafico: document.getElementById("vistagrafico"),
+    };
+
+    function show(view) {
+        main.classList.toggle("mostragrafico", view === "grafico");
+        for (const [name, button] of Object.entries(buttons)) {
+            button.setAttribute("aria-pressed", String(name === view));
+        }
+        if (view === "terminale") {
+            window.zefropage.terminal.focus();
+        }
+    }
+
+    buttons.terminale.addEventListener("click", () => show("terminale"));
+    buttons.grafico.addEventListener("click", () => show("grafico"));
+})();
