@@ -1,9 +1,13 @@
-// Sizes the terminal to its box: the largest font at which 80 columns fit the width, and as many rows as fill the height.
+// Sizes the terminal to its box: as many columns as stay legible, between the program's widest line and 80, and as many rows as fill the height.
 "use strict";
 
-// The program's screens and tables are 80 columns wide, so the width decides
-// the font size; the height only decides how many rows show.
-const fitcolumns = 80;
+// 80 columns when they fit at a legible size. The program's widest fixed
+// line (the title screen's) is 66 columns, so a narrower box keeps as many
+// columns as fit at the legible size, never fewer than 66, and only below
+// that does the text get smaller. Prompts and closing notes wrap anywhere.
+const fitwidest = 80;
+const fitnarrowest = 66;
+const fitlegible = 12;
 const fitmaxfontsize = 32;
 
 // The box's room inside its padding.
@@ -15,9 +19,32 @@ function fitroom(box) {
     };
 }
 
-// The font size and rows for a terminal not yet opened, measured as xterm.js
-// measures its cell (a run of W's in a span), so that it opens at its final
-// size and lays itself out once.
+// The largest font size, in quarter pixels, at which `cols` cells of
+// cellwidth(size) fit `width`.
+function fitfontsize(width, cols, cellwidth) {
+    let size = Math.min(fitmaxfontsize, Math.floor((4 * 100 * width) / (cols * cellwidth(100))) / 4);
+    while (size > 4 && cellwidth(size) * cols > width) {
+        size -= 0.25;
+    }
+    return size;
+}
+
+// Columns and font size for a width, by the rule above.
+function fitcolumns(width, cellwidth) {
+    const wide = fitfontsize(width, fitwidest, cellwidth);
+    if (wide >= fitlegible) {
+        return { cols: fitwidest, fontSize: wide };
+    }
+    const cols = Math.floor(width / cellwidth(fitlegible));
+    if (cols >= fitnarrowest) {
+        return { cols, fontSize: fitlegible };
+    }
+    return { cols: fitnarrowest, fontSize: fitfontsize(width, fitnarrowest, cellwidth) };
+}
+
+// The columns, font size and rows for a terminal not yet opened, measured as
+// xterm.js measures its cell (a run of W's in a span), so that it opens at
+// its final size and lays itself out once.
 function fittedsize(box, fontfamily) {
     const room = fitroom(box);
     const probe = document.createElement("span");
@@ -29,19 +56,18 @@ function fittedsize(box, fontfamily) {
         probe.style.fontSize = size + "px";
         return { width: probe.offsetWidth / 32, height: probe.offsetHeight };
     };
-    let size = Math.min(fitmaxfontsize, Math.floor((4 * 100 * room.width) / (fitcolumns * cell(100).width)) / 4);
-    while (size > 4 && cell(size).width * fitcolumns > room.width) {
-        size -= 0.25;
-    }
+    const fit = fitcolumns(room.width, (size) => cell(size).width);
     const dpr = window.devicePixelRatio || 1;
-    const rowheight = Math.ceil(cell(size).height * dpr) / dpr;
+    const rowheight = Math.ceil(cell(fit.fontSize).height * dpr) / dpr;
     probe.remove();
-    return { fontSize: size, rows: Math.max(2, Math.floor(room.height / rowheight)) };
+    return { ...fit, rows: Math.max(2, Math.floor(room.height / rowheight)) };
 }
 
 // Fits an open terminal: the size its cell is measured to need, checked
 // against the terminal's own layout (the font is stepped down should the
-// columns not fit after all). Nothing changes when it already fits.
+// columns not fit after all). Nothing changes when it already fits. Fewer or
+// more columns reflow what the terminal holds; the cursor's row stays in
+// sight when rows are taken away (a phone's keyboard opening).
 function fitterminal(term, box) {
     const room = fitroom(box);
     if (room.width <= 0 || room.height <= 0) {
@@ -49,14 +75,22 @@ function fitterminal(term, box) {
     }
     const screen = term.element.querySelector(".xterm-screen");
     const cellwidth = () => screen.getBoundingClientRect().width / term.cols;
-    let size = fittedsize(box, term.options.fontFamily).fontSize;
+    const fit = fittedsize(box, term.options.fontFamily);
+    let size = fit.fontSize;
     term.options.fontSize = size;
-    while (size > 4 && cellwidth() * fitcolumns > room.width) {
+    while (size > 4 && cellwidth() * fit.cols > room.width) {
         size -= 0.25;
         term.options.fontSize = size;
     }
     const cellheight = screen.getBoundingClientRect().height / term.rows;
-    term.resize(fitcolumns, Math.max(2, Math.floor(room.height / cellheight)));
+    const rows = Math.max(2, Math.floor(room.height / cellheight));
+    if (rows !== term.rows || fit.cols !== term.cols) {
+        const fewer = rows < term.rows;
+        term.resize(fit.cols, rows);
+        if (fewer) {
+            term.scrollToBottom();
+        }
+    }
 }
 
 // Fits whenever the box changes size (the window's size, or the footer's when
@@ -74,4 +108,19 @@ function fitterminalalways(term, box) {
             });
         }
     }).observe(box);
+}
+
+// Where the page is not resized when a phone's keyboard opens (Safari ignores
+// interactive-widget=resizes-content), only the visual viewport shrinks: the
+// page takes that height, so the terminal's last rows, where the question is,
+// stay above the keyboard. Pinch zoom shrinks the visual viewport too, by its
+// scale, and is no reason to shrink the page.
+function fitvisualviewport(element) {
+    const viewport = window.visualViewport;
+    if (!viewport) {
+        return;
+    }
+    const follow = () => element.style.setProperty("--visibleheight", viewport.height * viewport.scale + "px");
+    follow();
+    viewport.addEventListener("resize", follow);
 }
