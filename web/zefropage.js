@@ -4,8 +4,8 @@
 (function () {
     const box = document.getElementById("terminale");
     const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+    fitvisualviewport(document.documentElement);
     const term = new Terminal({
-        cols: 80,
         ...fittedsize(box, fontFamily),
         fontFamily,
         convertEol: true, // the program ends its lines with a bare "\n"
@@ -16,9 +16,11 @@
     zefroruns.attach(term);
     fitterminalalways(term, box);
     passtypedtext(term);
+    zefroruns.onexpect = answerfield(term.textarea);
     term.onData((data) => zefroruns.input(data));
     document.getElementById("nuova").addEventListener("click", () => zefroruns.start());
     term.focus();
+    keepoffline(zefroruns.firstwait);
 
     // For the tests: the terminal, and where the run stands.
     window.zefropage = {
