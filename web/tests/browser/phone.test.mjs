@@ -100,6 +100,14 @@ describe("a phone held upright (390×844)", () => {
             assert.ok(asked, `no question on "${question}":\n${(await screenlines(page)).slice(-12).join("\n")}`);
             assert.equal((await field(page)).inputmode, keyboards.get(asked), asked);
             await commit(session, answer);
+            // The rider sees the word on the line before tapping Enter. (An
+            // Enter hard on the heels of a commit can lose part of the word in
+            // xterm.js's composition handling.)
+            await page.waitForFunction(
+                (line) => window.zefropagetext().trimEnd().endsWith(line),
+                { polling: 20 },
+                `${question} ${answer}`
+            );
             await page.keyboard.press("Enter");
         }
         await untilwaiting(page);
