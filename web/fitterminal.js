@@ -10,12 +10,15 @@ const fitnarrowest = 66;
 const fitlegible = 12;
 const fitmaxfontsize = 32;
 
-// The box's room inside its padding.
+// The box's room inside its padding, to the fraction of a pixel (a footer of
+// 14 px text at line height 1.3 leaves the box a fractional height, which
+// clientHeight would round up).
 function fitroom(box) {
     const style = getComputedStyle(box);
+    const { width, height } = box.getBoundingClientRect();
     return {
-        width: box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
-        height: box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+        width: width - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+        height: height - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
     };
 }
 
