@@ -45,7 +45,7 @@ function fitcolumns(width, cellwidth) {
     return { cols: fitnarrowest, fontSize: fitfontsize(width, fitnarrowest, cellwidth) };
 }
 
-// The columns, font size and rows for a terminal not yet opened, measured as
+// The columns, font size and rows (and the width they are for) for a terminal not yet opened, measured as
 // xterm.js measures its cell (a run of W's in a span), so that it opens at
 // its final size and lays itself out once.
 function fittedsize(box, fontfamily) {
@@ -63,33 +63,38 @@ function fittedsize(box, fontfamily) {
     const dpr = window.devicePixelRatio || 1;
     const rowheight = Math.ceil(cell(fit.fontSize).height * dpr) / dpr;
     probe.remove();
-    return { ...fit, rows: Math.max(2, Math.floor(room.height / rowheight)) };
+    return { ...fit, rows: Math.max(2, Math.floor(room.height / rowheight)), width: room.width };
 }
 
-// Fits an open terminal: the size its cell is measured to need, checked
-// against the terminal's own layout (the font is stepped down should the
-// columns not fit after all). Nothing changes when it already fits. Fewer or
-// more columns reflow what the terminal holds; the cursor's row stays in
+// Fits an open terminal. The columns and font size are chosen again only
+// when the width has changed since `chosen.width` (each choice measures the
+// font several times, each time a layout of the page); either way they are
+// checked against the terminal's own layout, and the font stepped down should
+// the columns not fit after all. Nothing changes when it already fits. Fewer
+// or more columns reflow what the terminal holds; the cursor's row stays in
 // sight when rows are taken away (a phone's keyboard opening).
-function fitterminal(term, box) {
+function fitterminal(term, box, chosen) {
     const room = fitroom(box);
     if (room.width <= 0 || room.height <= 0) {
         return;
     }
     const screen = term.element.querySelector(".xterm-screen");
     const cellwidth = () => screen.getBoundingClientRect().width / term.cols;
-    const fit = fittedsize(box, term.options.fontFamily);
-    let size = fit.fontSize;
-    term.options.fontSize = size;
-    while (size > 4 && cellwidth() * fit.cols > room.width) {
+    if (room.width !== chosen.width) {
+        const fit = fittedsize(box, term.options.fontFamily);
+        Object.assign(chosen, { width: room.width, cols: fit.cols });
+        term.options.fontSize = fit.fontSize;
+    }
+    let size = term.options.fontSize;
+    while (size > 4 && cellwidth() * chosen.cols > room.width) {
         size -= 0.25;
         term.options.fontSize = size;
     }
     const cellheight = screen.getBoundingClientRect().height / term.rows;
     const rows = Math.max(2, Math.floor(room.height / cellheight));
-    if (rows !== term.rows || fit.cols !== term.cols) {
+    if (rows !== term.rows || chosen.cols !== term.cols) {
         const fewer = rows < term.rows;
-        term.resize(fit.cols, rows);
+        term.resize(chosen.cols, rows);
         if (fewer) {
             term.scrollToBottom();
         }
@@ -99,15 +104,17 @@ function fitterminal(term, box) {
 // Fits whenever the box changes size (the window's size, or the footer's when
 // its notice wraps onto another line), once per frame at most. The observer
 // also reports the box's first size, in the first frame: the terminal was
-// opened at its estimated size and is checked there, not while the page loads.
-function fitterminalalways(term, box) {
+// opened at `opened` (fittedsize's estimate) and is checked there, not while
+// the page loads.
+function fitterminalalways(term, box, opened) {
+    const chosen = { width: opened.width, cols: opened.cols };
     let pending = false;
     new ResizeObserver(() => {
         if (!pending) {
             pending = true;
             requestAnimationFrame(() => {
                 pending = false;
-                fitterminal(term, box);
+                fitterminal(term, box, chosen);
             });
         }
     }).observe(box);

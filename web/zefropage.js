@@ -5,8 +5,11 @@
     const box = document.getElementById("terminale");
     const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
     fitvisualviewport(document.documentElement);
+    const opened = fittedsize(box, fontFamily);
     const term = new Terminal({
-        ...fittedsize(box, fontFamily),
+        cols: opened.cols,
+        rows: opened.rows,
+        fontSize: opened.fontSize,
         fontFamily,
         convertEol: true, // the program ends its lines with a bare "\n"
         screenReaderMode: true,
@@ -14,7 +17,7 @@
     });
     term.open(box);
     zefroruns.attach(term);
-    fitterminalalways(term, box);
+    fitterminalalways(term, box, opened);
     passtypedtext(term);
     zefroruns.onexpect = answerfield(term.textarea);
     term.onData((data) => zefroruns.input(data));
