@@ -48,5 +48,5 @@ function letnewbuildin(registration) {
     if (registration.installing) {
         whenwaiting(registration.installing);
     }
-    registration.addEventListener("updatefound", () => whenwaiting(registration.installing));
+    registration.addEventListener("updatefound", () => registration.installing && whenwaiting(registration.installing));
 }

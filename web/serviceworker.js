@@ -24,11 +24,14 @@ async function precache() {
     const fetched = await Promise.all(
         Array.from(zefrofiles, async ([url, sha]) => {
             const response = await fetch(url, { cache: "no-cache" });
-            const body = await response.clone().arrayBuffer();
+            const body = await response.arrayBuffer();
             if (!response.ok || (await sha256(body)) !== sha) {
                 throw new Error(`${url}: not the file of this build`);
             }
-            return [url, response];
+            // Kept as a fresh response: one that came through a redirect
+            // (a host that sends index.html to its folder) may not answer a
+            // navigation.
+            return [url, new Response(body, { status: response.status, headers: response.headers })];
         })
     );
     const cache = await caches.open(zefrocache);
