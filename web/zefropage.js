@@ -4,9 +4,12 @@
 (function () {
     const box = document.getElementById("terminale");
     const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+    fitvisualviewport(document.documentElement);
+    const opened = fittedsize(box, fontFamily);
     const term = new Terminal({
-        cols: 80,
-        ...fittedsize(box, fontFamily),
+        cols: opened.cols,
+        rows: opened.rows,
+        fontSize: opened.fontSize,
         fontFamily,
         convertEol: true, // the program ends its lines with a bare "\n"
         screenReaderMode: true,
@@ -14,11 +17,13 @@
     });
     term.open(box);
     zefroruns.attach(term);
-    fitterminalalways(term, box);
+    fitterminalalways(term, box, opened);
     passtypedtext(term);
+    zefroruns.onexpect = answerfield(term.textarea);
     term.onData((data) => zefroruns.input(data));
     document.getElementById("nuova").addEventListener("click", () => zefroruns.start());
     term.focus();
+    keepoffline(zefroruns.firstwait);
 
     // For the tests: the terminal, and where the run stands.
     window.zefropage = {

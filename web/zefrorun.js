@@ -13,6 +13,15 @@ const zefroruns = (function () {
     let line = null; // the current run's line discipline
     let ended = false;
     let unwritten = 0; // writes xterm.js has not parsed yet
+    let expected = "character"; // what the program's next read is for: "number" or "character"
+    let onexpect = () => {};
+    let firstread;
+    const firstwait = new Promise((resolve) => (firstread = resolve));
+
+    function expect(kind) {
+        expected = kind;
+        onexpect(kind);
+    }
 
     // The program's bytes are a view into its memory, valid only now: they
     // are drawn later, so they are copied.
@@ -30,6 +39,7 @@ const zefroruns = (function () {
         // No cursor once nothing more can be typed; the next run's reset brings it back.
         show("\x1b[?25l");
         ended = true;
+        expect("character");
         notice.textContent = text;
         again.disabled = false;
     }
@@ -37,6 +47,7 @@ const zefroruns = (function () {
     function start() {
         const thisrun = ++run;
         ended = false;
+        expect("character");
         again.disabled = true;
         notice.textContent = "Avvio del programma…";
         if (term !== null) {
@@ -58,9 +69,13 @@ const zefroruns = (function () {
                 // Where each report's text lies in the output, and its figures (reports.js).
                 reportstarts: () => current() && zefroreports.starts(),
                 report: (figures) => current() && zefroreports.printed(figures),
-                read: () => input.read(),
+                read: () => {
+                    firstread();
+                    return input.read();
+                },
                 takewaiting: () => input.takewaiting(),
                 setkeymode: (on) => input.setkeymode(on),
+                expectanswer: (kind) => current() && expect(kind),
             },
             onExit: () => {
                 if (current()) {
@@ -118,6 +133,13 @@ const zefroruns = (function () {
             }
         },
         start,
+        // Settled once a run first waits for the rider: the page is loaded and its program started.
+        firstwait,
+        // Told, now and from now on, what kind of answer the program waits for.
+        set onexpect(handler) {
+            onexpect = handler;
+            handler(expected);
+        },
         get runs() {
             return run;
         },

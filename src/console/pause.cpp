@@ -3,6 +3,7 @@
 #include "console/pause.h"
 
 #include "console/keymode.h"
+#include "console/terminal.h"
 
 namespace zefro {
 
@@ -19,6 +20,7 @@ void pause(consoleinput &input, std::ostream &out) {
         return;
     }
     out << pauseprompt << std::flush;
+    terminal::expectanswer(terminal::answerkind::character);
     if (input.waitkey()) {
         out << std::endl;
     }

@@ -1,6 +1,8 @@
 // Question routines: every prompt reaches the console before the answer is read.
 #include "dialogue/questions.h"
 
+#include "console/terminal.h"
+
 namespace zefro {
 
 void questions::prompt(std::string_view text) {
@@ -9,6 +11,7 @@ void questions::prompt(std::string_view text) {
 
 std::optional<char> questions::askchar(std::string_view text) {
     prompt(text);
+    terminal::expectanswer(terminal::answerkind::character);
     const auto answer = readcharanswer(input_);
     out_ << std::endl;
     return answer;
@@ -16,6 +19,7 @@ std::optional<char> questions::askchar(std::string_view text) {
 
 numberanswer questions::asknumber(std::string_view text) {
     prompt(text);
+    terminal::expectanswer(terminal::answerkind::number);
     const auto answer = readnumberanswer(input_);
     if (answer.status == numberstatus::unreadable) {
         input_.dropline();

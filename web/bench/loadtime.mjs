@@ -1,37 +1,15 @@
 // Time from navigation to the first pause prompt on screen: the page beside a baseline that only loads xterm.js and writes the same text.
 // Usage: node web/bench/loadtime.mjs [SITE [PAIRS]]   (SITE defaults to build/web/site, PAIRS to 21)
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { rmSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { launch } from "../tests/browser/chromium.mjs";
+import { baselinesite } from "./baseline.mjs";
 
 const root = path.resolve(fileURLToPath(import.meta.url), "../../..");
 const site = path.resolve(process.argv[2] || path.join(root, "build/web/site"));
 const pairs = Number(process.argv[3] || 21);
 const pauseprompt = "Premere un tasto per continuare . . . ";
-
-// The program's start-up text up to its pause: cyan, the mark and its caption
-// with their empty lines (the native screens hold them, up to the caption and
-// the eight line breaks after it), then the pause prompt.
-function starttext() {
-    const splash = readFileSync(path.join(root, "tests/e2e/splash.txt"), "latin1");
-    const caption = splash.indexOf("Xilografie");
-    const upto = splash.indexOf("\n", caption) + 1;
-    return "\x1b[0;36m" + splash.slice(0, upto) + "\n".repeat(8) + pauseprompt;
-}
-
-// The baseline page beside its own copy of the site's xterm.js, so both load from disk alike.
-function baselinesite() {
-    const dir = mkdtempSync(path.join(tmpdir(), "zefro-baseline-"));
-    mkdirSync(path.join(dir, "xterm"));
-    for (const file of ["xterm.js", "xterm.css"]) {
-        copyFileSync(path.join(site, "xterm", file), path.join(dir, "xterm", file));
-    }
-    copyFileSync(path.join(root, "web/bench/baseline.html"), path.join(dir, "index.html"));
-    writeFileSync(path.join(dir, "starttext.js"), `const starttext = ${JSON.stringify(starttext())};\n`);
-    return dir;
-}
 
 // Milliseconds from navigation until the pause prompt is in the terminal's
 // rows, in a browser context of its own (no cache shared between loads).
@@ -62,7 +40,7 @@ const median = (values) => {
     return sorted[Math.floor(sorted.length / 2)];
 };
 
-const baseline = baselinesite();
+const baseline = baselinesite(site);
 const browser = await launch();
 try {
     const pages = { baseline: pathToFileURL(path.join(baseline, "index.html")).href, zefro: pathToFileURL(path.join(site, "index.html")).href };

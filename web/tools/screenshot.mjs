@@ -1,5 +1,7 @@
-// Screenshots of the page after two reports, the second read at 6000 rpm: docs/zefro-web.png (1280×800) and
-// docs/zefro-web-phone.png (a 390×844 phone, on its chart) for the README, and the phone held sideways (844×390) to look at.
+// Screenshots of the page after two reports, the second read at 6000 rpm: docs/zefro-web.png (1280×800),
+// docs/zefro-web-phone.png (a 390×844 phone, on its chart), docs/zefro-phone.png (the same phone on its
+// terminal) and docs/zefro-phone-keyboard.png (that phone with its keyboard open, 390×420) for the README,
+// and the phone held sideways (844×390) to look at.
 // Usage: node web/tools/screenshot.mjs [SITE [SIDEWAYS-PNG]]
 //   SITE defaults to build/web/site, SIDEWAYS-PNG to build/web/zefro-web-phone-sideways.png.
 import path from "node:path";
@@ -13,7 +15,10 @@ const sideways = path.resolve(process.argv[3] || path.join(root, "build/web/zefr
 // The README's session (a 3.00-10 tyre, primary 14/50, four speeds), then a 15-tooth pinion.
 const answers = ["n", "1", "3.00", "10", "14", "50", "4", "s", "n", "1", "3.00", "10", "15", "50", "4"];
 
-async function shoot(browser, { width, height, phone, chart, file }) {
+// The scroll bar shows while the text scrolls, then fades.
+const settle = () => new Promise((resolve) => setTimeout(resolve, 1500));
+
+async function shoot(browser, { width, height, phone, chart, file, keyboard }) {
     const page = await openpage(browser, { url: siteurl(site), width, height, phone });
     await untilwaiting(page);
     await page.keyboard.press("Enter");
@@ -36,17 +41,30 @@ async function shoot(browser, { width, height, phone, chart, file }) {
     if (at) {
         await (phone ? page.touchscreen.tap(at.x, at.y) : page.mouse.move(at.x, at.y));
     }
-    // The scroll bar shows while the text scrolls, then fades.
-    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await settle();
     await page.screenshot({ path: file });
-    await page.close();
     console.log(file);
+    if (keyboard) {
+        // A soft keyboard takes the lower half of the window.
+        await page.setViewport({ width, height: keyboard.height, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+        await settle();
+        await page.screenshot({ path: keyboard.file });
+        console.log(keyboard.file);
+    }
+    await page.close();
 }
 
 const browser = await launch();
 try {
     await shoot(browser, { width: 1280, height: 800, file: path.join(root, "docs/zefro-web.png") });
     await shoot(browser, { width: 390, height: 844, phone: true, chart: true, file: path.join(root, "docs/zefro-web-phone.png") });
+    await shoot(browser, {
+        width: 390,
+        height: 844,
+        phone: true,
+        file: path.join(root, "docs/zefro-phone.png"),
+        keyboard: { height: 420, file: path.join(root, "docs/zefro-phone-keyboard.png") },
+    });
     await shoot(browser, { width: 844, height: 390, phone: true, file: sideways });
 } finally {
     await browser.close();

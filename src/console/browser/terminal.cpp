@@ -32,6 +32,9 @@ EM_JS(int, pagewaiting, (), {
     return Module.zefroinput.length > 0 ? 1 : 0;
 });
 
+// The page offers the keyboard for the kind of answer: 0 a number, 1 a character.
+EM_JS(void, pageexpects, (int kind), { Module.zefroterminal.expectanswer(kind === 0 ? "number" : "character"); });
+
 } // namespace
 
 // The page is a terminal a rider types at.
@@ -59,6 +62,10 @@ int endrun(int status) {
     ending = status;
     emscripten_async_call([](void *) { std::exit(ending); }, nullptr, 0);
     return status;
+}
+
+void expectanswer(answerkind kind) {
+    pageexpects(kind == answerkind::number ? 0 : 1);
 }
 
 } // namespace zefro::terminal

@@ -93,4 +93,7 @@ int endrun(int status) {
     return status;
 }
 
+// A terminal has one keyboard for every answer.
+void expectanswer(answerkind) {}
+
 } // namespace zefro::terminal

@@ -55,4 +55,7 @@ int endrun(int status) {
     return status;
 }
 
+// A terminal has one keyboard for every answer.
+void expectanswer(answerkind) {}
+
 } // namespace zefro::terminal

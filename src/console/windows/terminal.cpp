@@ -36,4 +36,7 @@ int endrun(int status) {
     return status;
 }
 
+// A console has one keyboard for every answer.
+void expectanswer(answerkind) {}
+
 } // namespace zefro::terminal

@@ -4,6 +4,7 @@ import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
+import { createGzip } from "node:zlib";
 import puppeteer from "puppeteer-core";
 
 export const chromiumpath = process.env.ZEFRO_CHROMIUM || "/usr/bin/chromium";
@@ -15,20 +16,39 @@ export function siteurl(dir = sitedir) {
     return pathToFileURL(path.join(dir, "index.html")).href;
 }
 
-// A static host on the loopback address, serving the site's files as they are.
-export function statichost(root) {
-    const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+// A static host on the loopback address, serving the files under `root` as
+// they are, from the sub-folder `folder` of the host (as "/zefro/"), gzipped
+// when the browser takes gzip, as static hosts serve them. `requests` counts
+// the requests that reached it.
+export function statichost(root, { folder = "/", gzip = false } = {}) {
+    const types = {
+        ".html": "text/html",
+        ".js": "text/javascript",
+        ".css": "text/css",
+        ".webmanifest": "application/manifest+json",
+        ".png": "image/png",
+        ".svg": "image/svg+xml",
+    };
     const server = createServer((request, response) => {
+        ++server.requests;
         const wanted = decodeURIComponent(new URL(request.url, "http://host").pathname);
-        const file = path.join(root, wanted.endsWith("/") ? wanted + "index.html" : wanted);
-        const exists = file.startsWith(root) && statSync(file, { throwIfNoEntry: false });
+        const inside = wanted.startsWith(folder) ? wanted.slice(folder.length - 1) : null;
+        const file = inside === null ? "" : path.join(root, inside.endsWith("/") ? inside + "index.html" : inside);
+        const exists = inside !== null && file.startsWith(root) && statSync(file, { throwIfNoEntry: false });
         if (!exists || !exists.isFile()) {
             response.writeHead(404).end();
             return;
         }
-        response.writeHead(200, { "Content-Type": types[path.extname(file)] || "text/plain" });
-        createReadStream(file).pipe(response);
+        const headers = { "Content-Type": types[path.extname(file)] || "text/plain" };
+        if (gzip && /\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
+            response.writeHead(200, { ...headers, "Content-Encoding": "gzip", Vary: "Accept-Encoding" });
+            createReadStream(file).pipe(createGzip()).pipe(response);
+        } else {
+            response.writeHead(200, headers);
+            createReadStream(file).pipe(response);
+        }
     });
+    server.requests = 0;
     return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
@@ -64,7 +84,7 @@ export async function launch() {
 export async function openpage(browser, { url = siteurl(), width = 1280, height = 800, phone = false, requests = [], beforeload } = {}) {
     const page = await browser.newPage();
     await page.setViewport(
-        phone ? { width, height, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 3 } : { width, height }
+        phone ? { width, height, isMobile: true, hasTouch: true, isLandscape: width > height, deviceScaleFactor: 3 } : { width, height }
     );
     await installreader(page);
     if (beforeload) {
@@ -74,6 +94,9 @@ export async function openpage(browser, { url = siteurl(), width = 1280, height 
     const errors = [];
     page.on("pageerror", (error) => errors.push(error));
     page.errors = errors;
+    // What the console reports as errors: a failed request, a refused service worker.
+    page.consoleerrors = [];
+    page.on("console", (message) => message.type() === "error" && page.consoleerrors.push(message.text()));
     await page.goto(url, { waitUntil: "load" });
     await page.waitForFunction(() => window.zefropage !== undefined);
     return page;

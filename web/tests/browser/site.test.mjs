@@ -25,6 +25,7 @@ async function playsfrom(browser, url, folder) {
     const outside = requests.filter((request) => !request.startsWith(folder) && !request.startsWith("data:"));
     assert.deepEqual(outside.map((request) => request.slice(0, 100)), []);
     assert.deepEqual(page.errors, []);
+    assert.deepEqual(page.consoleerrors, []);
     await page.close();
 }
 
@@ -68,25 +69,43 @@ const layout = (page) =>
         const screen = term.element.querySelector(".xterm-screen").getBoundingClientRect();
         const element = document.getElementById("terminale");
         const box = element.getBoundingClientRect();
-        const inside = box.bottom - parseFloat(getComputedStyle(element).paddingBottom);
+        const style = getComputedStyle(element);
+        const inside = box.bottom - parseFloat(style.paddingBottom);
+        const room = box.width - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
         return {
             cols: term.cols,
             rows: term.rows,
             fontsize: term.options.fontSize,
             screen: { left: screen.left, right: screen.right, bottom: screen.bottom, height: screen.height },
-            box: { bottom: inside, width: box.width },
+            box: { bottom: inside, width: box.width, room },
             window: { width: window.innerWidth, height: window.innerHeight },
             scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
         };
     });
 
-// 80 columns within the width, the rows filling the box to less than a row.
+// Within the width, the rows filling the box to less than a row, nothing to
+// scroll; the columns by the fit rule: 80 where they fit at 12 px or more,
+// else as many as fit at 12 px, else 66 as large as they fit.
 function fitted(shape, width, height) {
-    assert.equal(shape.cols, 80);
-    assert.ok(shape.screen.left >= 0 && shape.screen.right <= width, JSON.stringify(shape));
-    assert.ok(shape.screen.bottom <= shape.box.bottom, JSON.stringify(shape));
-    assert.ok(shape.box.bottom - shape.screen.bottom < shape.screen.height / shape.rows, JSON.stringify(shape));
+    const all = JSON.stringify(shape);
+    assert.ok(shape.screen.left >= 0 && shape.screen.right <= width, all);
+    assert.ok(shape.screen.bottom <= shape.box.bottom, all);
+    assert.ok(shape.box.bottom - shape.screen.bottom < shape.screen.height / shape.rows, all);
     assert.deepEqual(shape.scroll, { width, height });
+    const used = shape.screen.right - shape.screen.left;
+    const cell = used / shape.cols;
+    if (shape.cols === 80) {
+        assert.ok(shape.fontsize >= 12, all);
+    } else if (shape.fontsize >= 12) {
+        assert.ok(shape.cols > 66 && shape.cols < 80 && shape.fontsize === 12, all);
+        assert.ok(used + cell > shape.box.room, `one more column would fit: ${all}`);
+    } else {
+        assert.equal(shape.cols, 66, all);
+    }
+    if (shape.cols === 80 || shape.cols === 66) {
+        // The font grows with the box: the columns take most of its width.
+        assert.ok(used > 0.95 * shape.box.room, all);
+    }
 }
 
 describe("the terminal's size", () => {
@@ -95,20 +114,25 @@ describe("the terminal's size", () => {
     after(async () => browser && browser.close());
 
     const windows = [
-        { name: "a desktop window", width: 1280, height: 800 },
+        { name: "a desktop window", width: 1280, height: 800, cols: 80 },
         // Without a viewport for phones, a phone would lay the page out 980 pixels wide.
-        { name: "a phone held sideways", width: 844, height: 390, phone: true },
-        { name: "a narrow window", width: 480, height: 700 },
+        { name: "a phone held sideways", width: 844, height: 390, phone: true, cols: 80 },
+        // 80 columns would need text under 12 px.
+        { name: "a narrow window", width: 560, height: 700, cols: "between" },
+        { name: "a phone held upright", width: 390, height: 844, phone: true, cols: 66 },
+        { name: "a very narrow window", width: 300, height: 600, cols: 66 },
     ];
-    for (const { name, width, height, phone } of windows) {
+    for (const { name, width, height, phone, cols } of windows) {
         it(`fits ${name} (${width}×${height})`, async () => {
             const page = await openpage(browser, { width, height, phone });
             await untilwaiting(page);
             const shape = await layout(page);
             fitted(shape, width, height);
-            // The font grows with the terminal's box (the window's width, less the
-            // chart's beside it on a wide window): 80 columns take most of it.
-            assert.ok(shape.screen.right - shape.screen.left > 0.95 * shape.box.width, JSON.stringify(shape));
+            if (cols === "between") {
+                assert.ok(shape.cols > 66 && shape.cols < 80, JSON.stringify(shape));
+            } else {
+                assert.equal(shape.cols, cols);
+            }
             await page.close();
         });
     }
@@ -120,6 +144,9 @@ describe("the terminal's size", () => {
         await page.setViewport({ width: 480, height: 700 });
         await page.waitForFunction((size) => window.zefropage.terminal.options.fontSize < size, {}, large.fontsize);
         fitted(await layout(page), 480, 700);
+        await page.setViewport({ width: 390, height: 700 });
+        await page.waitForFunction(() => window.zefropage.terminal.cols === 66);
+        fitted(await layout(page), 390, 700);
         await page.close();
     });
 });

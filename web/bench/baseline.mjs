@@ -1,0 +1,31 @@
+// The baseline the benches measure the page against: xterm.js alone, writing the program's start-up text up to its pause prompt.
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(fileURLToPath(import.meta.url), "../../..");
+const pauseprompt = "Premere un tasto per continuare . . . ";
+
+// The program's start-up text up to its pause: cyan, the mark and its caption
+// with their empty lines (the native screens hold them, up to the caption and
+// the eight line breaks after it), then the pause prompt.
+function starttext() {
+    const splash = readFileSync(path.join(root, "tests/e2e/splash.txt"), "latin1");
+    const caption = splash.indexOf("Xilografie");
+    const upto = splash.indexOf("\n", caption) + 1;
+    return "\x1b[0;36m" + splash.slice(0, upto) + "\n".repeat(8) + pauseprompt;
+}
+
+// The baseline page beside its own copy of the site's xterm.js, so both load from disk alike.
+export function baselinesite(site) {
+    const dir = mkdtempSync(path.join(tmpdir(), "zefro-baseline-"));
+    mkdirSync(path.join(dir, "xterm"));
+    for (const file of ["xterm.js", "xterm.css"]) {
+        copyFileSync(path.join(site, "xterm", file), path.join(dir, "xterm", file));
+    }
+    copyFileSync(path.join(root, "web/bench/baseline.html"), path.join(dir, "index.html"));
+    writeFileSync(path.join(dir, "starttext.js"), `const starttext = ${JSON.stringify(starttext())};\n`);
+    return dir;
+}
+

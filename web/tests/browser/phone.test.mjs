@@ -1,0 +1,138 @@
+// The page on a phone held upright: legible text, a tap to type, the keyboard each answer needs, answers from the input method, the question above the keyboard.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { cursorline, launch, openpage, screenlines, untilended, untilwaiting } from "./chromium.mjs";
+import { nativecase, questions, shownspan, typedtranscript } from "./transcripts.mjs";
+
+// The keyboard each question needs: digits for a size, a count of teeth or a
+// circumference; letters for a choice among [s], [1]/[2] or the gearbox's letters.
+const keyboards = new Map([
+    [questions[0], "text"],
+    [questions[1], "text"],
+    [questions[2], "decimal"],
+    [questions[3], "decimal"],
+    [questions[4], "decimal"],
+    [questions[5], "decimal"],
+    [questions[6], "decimal"],
+    [questions[7], "decimal"],
+    [questions[8], "text"],
+    [questions[9], "text"],
+]);
+
+const field = (page) =>
+    page.evaluate(() => {
+        const textarea = window.zefropage.terminal.textarea;
+        return {
+            focused: document.activeElement === textarea,
+            inputmode: textarea.getAttribute("inputmode"),
+            autocapitalize: textarea.getAttribute("autocapitalize"),
+            autocorrect: textarea.getAttribute("autocorrect"),
+            autocomplete: textarea.getAttribute("autocomplete"),
+            spellcheck: textarea.getAttribute("spellcheck"),
+        };
+    });
+
+// A soft keyboard's word: composed first, then committed, as the input method sends it.
+async function commit(session, text) {
+    await session.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+    await session.send("Input.insertText", { text });
+}
+
+// Where the cursor's row is on the screen, against the window.
+const cursorinview = (page) =>
+    page.evaluate(() => {
+        const term = window.zefropage.terminal;
+        const buffer = term.buffer.active;
+        const row = term.element.querySelector(".xterm-rows").children[buffer.cursorY].getBoundingClientRect();
+        return { scrolled: buffer.viewportY === buffer.baseY, top: row.top, bottom: row.bottom, height: window.innerHeight };
+    });
+
+// All the program wrote, its lines as it wrote them, whatever the rows and columns.
+const written = async (page) => (await screenlines(page)).join("\n").trimEnd();
+
+describe("a phone held upright (390×844)", () => {
+    let browser;
+    let page;
+    before(async () => {
+        browser = await launch();
+        page = await openpage(browser, { width: 390, height: 844, phone: true });
+    });
+    after(async () => browser && browser.close());
+
+    it("shows the text at 9.5 px or more with nothing to scroll sideways", async () => {
+        await untilwaiting(page);
+        const shape = await page.evaluate(() => ({
+            fontsize: window.zefropage.terminal.options.fontSize,
+            cols: window.zefropage.terminal.cols,
+            scrollwidth: document.documentElement.scrollWidth,
+        }));
+        assert.ok(shape.fontsize >= 9.5, JSON.stringify(shape));
+        assert.equal(shape.scrollwidth, 390);
+    });
+
+    it("a tap on the terminal gives its field the focus, with nothing a keyboard would change", async () => {
+        await page.evaluate(() => document.activeElement.blur());
+        assert.equal((await field(page)).focused, false);
+        const box = await page.$eval("#terminale", (element) => {
+            const { left, top, width, height } = element.getBoundingClientRect();
+            return { x: left + width / 2, y: top + height / 3 };
+        });
+        await page.touchscreen.tap(box.x, box.y);
+        assert.deepEqual(await field(page), {
+            focused: true,
+            inputmode: "text",
+            autocapitalize: "off",
+            autocorrect: "off",
+            autocomplete: "off",
+            spellcheck: "false",
+        });
+    });
+
+    it("answers from the input method run a whole pass, each question with its keyboard", async () => {
+        const native = nativecase("metric-tyre-short-fourth");
+        const session = await page.createCDPSession();
+        await untilwaiting(page);
+        await page.keyboard.press("Enter");
+        for (const answer of native.answers) {
+            await untilwaiting(page);
+            const question = await cursorline(page);
+            const asked = [...keyboards.keys()].find((text) => question.endsWith(text));
+            assert.ok(asked, `no question on "${question}":\n${(await screenlines(page)).slice(-12).join("\n")}`);
+            assert.equal((await field(page)).inputmode, keyboards.get(asked), asked);
+            await commit(session, answer);
+            // The rider sees the word on the line before tapping Enter. (An
+            // Enter hard on the heels of a commit can lose part of the word in
+            // xterm.js's composition handling.)
+            await page.waitForFunction(
+                (line) => window.zefropagetext().trimEnd().endsWith(line),
+                { polling: 20 },
+                `${question} ${answer}`
+            );
+            await page.keyboard.press("Enter");
+        }
+        await untilwaiting(page);
+        assert.equal((await field(page)).inputmode, "text");
+        await page.keyboard.press("Enter");
+        await untilended(page);
+        assert.deepEqual(shownspan(await screenlines(page)), typedtranscript(native));
+        assert.deepEqual(page.errors, []);
+    });
+
+    it("keeps what the program wrote when the phone turns, and the cursor's line above a keyboard", async () => {
+        await page.keyboard.press("Enter");
+        await untilwaiting(page);
+        await page.keyboard.press("Enter");
+        await untilwaiting(page);
+        const upright = await written(page);
+        await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 3 });
+        await page.waitForFunction(() => window.zefropage.terminal.cols === 80);
+        assert.equal(await written(page), upright);
+        // Upright again, the keyboard open: the window is shortened to 420.
+        await page.setViewport({ width: 390, height: 420, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+        await page.waitForFunction(() => window.zefropage.terminal.cols === 66 && window.zefropage.terminal.rows < 40);
+        assert.equal(await written(page), upright);
+        const cursor = await cursorinview(page);
+        assert.ok(cursor.scrolled && cursor.top >= 0 && cursor.bottom <= cursor.height, JSON.stringify(cursor));
+        assert.equal(await cursorline(page), questions[0]);
+    });
+});
