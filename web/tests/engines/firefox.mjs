@@ -1,0 +1,46 @@
+// Firefox ESR, driven by puppeteer-core over WebDriver BiDi, behind the engines' common driver (see driver.mjs).
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const firefoxpath = process.env.ZEFRO_FIREFOX || "/usr/bin/firefox-esr";
+
+// A headless Firefox of its own, in an empty profile removed on close.
+export async function firefox() {
+    const profile = mkdtempSync(path.join(tmpdir(), "zefro-firefox-"));
+    const browser = await puppeteer.launch({ browser: "firefox", executablePath: firefoxpath, headless: true, userDataDir: profile });
+    const page = (await browser.pages())[0] ?? (await browser.newPage());
+    await page.setViewport({ width: 1280, height: 800 });
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(String(error)));
+    return {
+        name: "Firefox",
+        errors,
+        async go(url) {
+            errors.length = 0;
+            await page.goto(url, { waitUntil: "load" });
+        },
+        async reload() {
+            errors.length = 0;
+            await page.reload({ waitUntil: "load" });
+        },
+        evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+        press: (key) => page.keyboard.press(key),
+        async ctrl(key) {
+            await page.keyboard.down("Control");
+            await page.keyboard.press(key);
+            await page.keyboard.up("Control");
+        },
+        click: (selector) => page.click(selector),
+        // The browser's own offline mode: no request reaches the network.
+        offline: (on) => page.setOfflineMode(on),
+        async screenshot(file) {
+            writeFileSync(file, await page.screenshot());
+        },
+        async close() {
+            await browser.close();
+            rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}

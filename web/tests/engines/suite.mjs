@@ -1,0 +1,216 @@
+// One suite for every engine: the page served from a sub-folder over http
+// (and, where the engine allows it, opened from disk), played as a rider would.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { sitedir, siteurl } from "../browser/chromium.mjs";
+import { lastline, nativecase, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
+import { subfolderhost } from "./host.mjs";
+import { cursorline, openpage, pagestate, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./terminal.mjs";
+import { chartlines, copiedtext, fieldmodes, numberquestions, reportlines, tablelabels, workercontrols } from "./pagefeatures.mjs";
+
+const pauseprompt = "Premere un tasto per continuare . . .";
+const title = "Versione 1.3";
+
+// Runs typed key by key, slips corrected with Backspace ("\b"); what reaches
+// the program must still be the case's own answers.
+const typedruns = [
+    // The circumference, then an inch size in a second pass; an accented
+    // letter typed and taken back.
+    { name: "second-pass-keeps-three-digits", slips: { 128: "129\b8", "3.00": "3,\b.00", 50: "5\u00e8\b0" } },
+    // A metric size with the short fourth.
+    { name: "metric-tyre-short-fourth", slips: { 90: "99\b0" } },
+];
+
+// Past the start-up pause, to the first question.
+async function tofirstquestion(driver) {
+    await untilwaiting(driver);
+    await driver.press("Enter");
+    await untilwaiting(driver);
+}
+
+// Answers question after question, each typed once the program waits for it;
+// `look` is called at every question before its answer.
+async function answer(driver, answers, look = async () => {}) {
+    for (const text of answers) {
+        await untilwaiting(driver);
+        await look(await cursorline(driver));
+        await typeline(driver, text);
+    }
+    await untilwaiting(driver);
+}
+
+// The checks, in `engine` (a function that starts the browser and returns its
+// driver), at every place in `places` ("http", "disk").
+export function crossengine(name, engine, places) {
+    let driver;
+    let host;
+    before(async () => {
+        driver = await engine();
+        host = await subfolderhost(sitedir);
+    });
+    after(async () => {
+        await host?.stop();
+        await driver?.close();
+    });
+
+    for (const place of places) {
+        const url = () => (place === "http" ? host.url : siteurl());
+        describe(`${name}, the page ${place === "http" ? "served from a sub-folder" : "opened from disk"}`, () => {
+            it("shows the cyan mark and waits at the pause for a key", async () => {
+                await openpage(driver, url());
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), pauseprompt);
+                assert.equal((await pagestate(driver)).keymode, true);
+                const mark = (await rowcolours(driver, "******")).filter((cell) => cell.char === "*");
+                assert.ok(mark.length > 0, "the mark is on screen");
+                for (const cell of mark) {
+                    assert.deepEqual({ palette: cell.palette, colour: cell.colour }, { palette: true, colour: 6 });
+                }
+                await new Promise((resolve) => setTimeout(resolve, 500));
+                assert.ok(!(await screenlines(driver)).some((line) => line.includes(title)), "the title waits for the key");
+                await driver.press("x");
+                await untilshown(driver, title);
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), questions[0]);
+                const question = (await rowcolours(driver, questions[0])).filter((cell) => cell.char.trim() !== "");
+                assert.ok(question.every((cell) => cell.mode === 0), "the first question is in the default colour");
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("shows a typed session as the native transcript, answers echoed; Enter starts the next run", async () => {
+                await openpage(driver, url());
+                for (const [index, { name, slips }] of typedruns.entries()) {
+                    const native = nativecase(name);
+                    if (index > 0) {
+                        await driver.press("Enter");
+                    }
+                    await untilwaiting(driver);
+                    assert.equal((await pagestate(driver)).runs, index + 1);
+                    await driver.press(" ");
+                    for (const text of native.answers) {
+                        await untilwaiting(driver);
+                        const waitingat = await cursorline(driver);
+                        assert.ok(questions.some((question) => waitingat.endsWith(question)), `${name}: waiting at "${waitingat}" for "${text}"`);
+                        await typeline(driver, slips[text] ?? text);
+                    }
+                    // The closing notes, then the final pause takes a key.
+                    await untilwaiting(driver);
+                    assert.equal(await cursorline(driver), pauseprompt);
+                    await driver.press("Enter");
+                    await untilended(driver);
+                    assert.deepEqual(shownspan(await screenlines(driver)), typedtranscript(native), name);
+                }
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("runs a pasted session question after question", async () => {
+                const native = nativecase("inch-tyre-four-speed");
+                await openpage(driver, url());
+                await tofirstquestion(driver);
+                await driver.evaluate((text) => window.zefropage.terminal.paste(text), native.answers.join("\n") + "\n");
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), pauseprompt);
+                await driver.press("Enter");
+                await untilended(driver);
+                const screen = await screenlines(driver);
+                const first = screen.indexOf(`${questions[0]} ${native.answers[0]}`);
+                assert.ok(first >= 0, screen.join("\n"));
+                assert.deepEqual(screen.slice(first, screen.indexOf(lastline) + 1), pastedtranscript(native));
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("ends the run at Ctrl-D on an empty line; the new-run button starts afresh", async () => {
+                await openpage(driver, url());
+                await tofirstquestion(driver);
+                await answer(driver, ["s", "128"]);
+                assert.equal(await cursorline(driver), questions[6]);
+                await driver.ctrl("d");
+                await untilended(driver);
+                const screen = await screenlines(driver);
+                const at = screen.indexOf(questions[6]);
+                assert.deepEqual(screen.slice(at, at + 3), [questions[6], "", " Le velocita' sono espresse in km/h."]);
+                assert.deepEqual(screen.slice(screen.indexOf(lastline) + 1).filter((line) => line !== ""), []);
+                const ended = await pagestate(driver);
+                assert.match(ended.notice, /terminato/);
+                assert.equal(ended.button, true);
+                await driver.click("#nuova");
+                await untilwaiting(driver);
+                const state = await pagestate(driver);
+                assert.deepEqual({ ended: state.ended, runs: state.runs, button: state.button }, { ended: false, runs: 2, button: false });
+                assert.ok(!(await screenlines(driver)).includes(lastline), "the terminal was reset");
+                assert.equal(await cursorline(driver), pauseprompt);
+                // The keyboard is the terminal's again.
+                await driver.press("Enter");
+                await untilshown(driver, title);
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("gives the terminal's field the keyboard each question needs", async (t) => {
+                await openpage(driver, url());
+                await untilwaiting(driver);
+                const atpause = await fieldmodes(driver);
+                if (atpause.inputmode === null) {
+                    t.skip("the page sets no inputmode on the terminal's field");
+                    return;
+                }
+                // A phone's keyboard must not change what is typed: "S" would mean no.
+                assert.deepEqual(atpause, { inputmode: "text", autocapitalize: "off", autocorrect: "off", spellcheck: "false" });
+                await driver.press("Enter");
+                const asked = [];
+                await answer(driver, nativecase("metric-tyre-short-fourth").answers, async (question) => {
+                    const { inputmode } = await fieldmodes(driver);
+                    asked.push({ question, inputmode });
+                });
+                const wanted = (question) => (numberquestions.includes(question) ? "decimal" : "text");
+                assert.deepEqual(asked, asked.map(({ question }) => ({ question, inputmode: wanted(question) })));
+                assert.ok(asked.some(({ inputmode }) => inputmode === "decimal"));
+                assert.equal((await fieldmodes(driver)).inputmode, "text", "the final pause");
+            });
+
+            it("after a report, names the chart's lines as the table's columns and copies the report", async (t) => {
+                await openpage(driver, url());
+                await tofirstquestion(driver);
+                const native = nativecase("circumference-comparison-table");
+                // The report is out when the program asks whether to go on.
+                await answer(driver, native.answers.slice(0, native.answers.indexOf("i") + 1));
+                assert.equal(await cursorline(driver), questions[9]);
+                const lines = await chartlines(driver);
+                if (lines === null) {
+                    t.skip("the page draws no chart of the report");
+                    return;
+                }
+                assert.deepEqual(lines, tablelabels(native.output));
+                const copied = await copiedtext(driver);
+                assert.equal(copied.error, null);
+                assert.deepEqual(copied.text.split("\n"), reportlines("circumference-comparison-table"));
+                assert.deepEqual(driver.errors, []);
+            });
+
+            if (place === "http") {
+                it("is controlled by its service worker and reloads offline to the pause", async (t) => {
+                    await openpage(driver, url());
+                    await untilwaiting(driver);
+                    const controlled = await workercontrols(driver);
+                    if (controlled === null) {
+                        t.skip("the page has no manifest and registers no service worker");
+                        return;
+                    }
+                    assert.equal(controlled, true);
+                    if (driver.offline) {
+                        await driver.offline(true);
+                    } else {
+                        await host.stop();
+                    }
+                    try {
+                        await driver.reload();
+                        await untilwaiting(driver);
+                        assert.equal(await cursorline(driver), pauseprompt);
+                        assert.deepEqual(driver.errors, []);
+                    } finally {
+                        await (driver.offline ? driver.offline(false) : host.start());
+                    }
+                });
+            }
+        });
+    }
+}

@@ -1,0 +1,114 @@
+// The page's terminal read and typed at as a rider would, through any engine's driver.
+
+// The terminal's buffer as logical lines: rows that xterm.js wrapped are
+// joined again, and trailing spaces trimmed. Runs in the page.
+function pagetext() {
+    const buffer = window.zefropage.terminal.buffer.active;
+    const lines = [];
+    for (let y = 0; y < buffer.length; ++y) {
+        const row = buffer.getLine(y);
+        const next = buffer.getLine(y + 1);
+        const text = row.translateToString(!(next && next.isWrapped));
+        if (row.isWrapped && lines.length > 0) {
+            lines[lines.length - 1] += text;
+        } else {
+            lines.push(text);
+        }
+    }
+    return lines.map((line) => line.replace(/ +$/, ""));
+}
+
+export const screenlines = (driver) => driver.evaluate(pagetext);
+
+// The line the cursor is on, wrapped rows joined, trailing spaces trimmed.
+export function cursorline(driver) {
+    return driver.evaluate(() => {
+        const buffer = window.zefropage.terminal.buffer.active;
+        let y = buffer.baseY + buffer.cursorY;
+        let text = buffer.getLine(y).translateToString();
+        while (y > 0 && buffer.getLine(y).isWrapped) {
+            text = buffer.getLine(--y).translateToString() + text;
+        }
+        return text.replace(/ +$/, "");
+    });
+}
+
+// Where the run stands, and the page's footer.
+export const pagestate = (driver) =>
+    driver.evaluate(() => ({
+        runs: window.zefropage.runs,
+        ended: window.zefropage.ended,
+        waiting: window.zefropage.waiting,
+        keymode: window.zefropage.keymode,
+        notice: document.getElementById("avviso").textContent,
+        button: !document.getElementById("nuova").disabled,
+    }));
+
+// Polls `look` (an async function of the tests) until it answers something
+// true; on timeout the error tells where the run stood and what the terminal
+// showed last.
+export async function until(driver, what, look, timeout = 30000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+        const value = await look();
+        if (value) {
+            return value;
+        }
+        if (Date.now() > end) {
+            const state = await pagestate(driver).catch((error) => error.message);
+            const screen = await screenlines(driver).catch(() => []);
+            throw new Error(`${driver.name}: ${what} in ${timeout} ms\n${JSON.stringify(state)}\n${screen.slice(-8).join("\n")}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+}
+
+// Opens the page and waits for its handle.
+export async function openpage(driver, url) {
+    await driver.go(url);
+    await until(driver, "the page has no handle", () => driver.evaluate(() => window.zefropage !== undefined));
+}
+
+// Resolves once the program waits for input with all it wrote in the
+// terminal; fails at once should the run end instead.
+export async function untilwaiting(driver, timeout) {
+    const look = () => driver.evaluate(() => window.zefropage.waiting || window.zefropage.ended);
+    await until(driver, "the program does not wait for input", look, timeout);
+    const state = await pagestate(driver);
+    if (state.ended) {
+        throw new Error(`${driver.name}: the run has ended (${state.notice})\n${(await screenlines(driver)).slice(-8).join("\n")}`);
+    }
+}
+
+export const untilended = (driver, timeout) =>
+    until(driver, "the run does not end", () => driver.evaluate(() => window.zefropage.ended), timeout);
+
+export const untilshown = (driver, text, timeout) =>
+    until(driver, `"${text}" does not show`, async () => (await screenlines(driver)).join("\n").includes(text), timeout);
+
+// Types a line key by key and presses Enter; "\b" in it stands for Backspace.
+export async function typeline(driver, text) {
+    for (const c of text) {
+        await driver.press(c === "\b" ? "Backspace" : c);
+    }
+    await driver.press("Enter");
+}
+
+// The foreground colour of every cell on the first row that contains `needle`.
+export function rowcolours(driver, needle) {
+    return driver.evaluate((needle) => {
+        const buffer = window.zefropage.terminal.buffer.active;
+        for (let y = 0; y < buffer.length; ++y) {
+            const row = buffer.getLine(y);
+            if (row.translateToString().includes(needle)) {
+                const cells = [];
+                for (let x = 0; x < row.length; ++x) {
+                    const cell = row.getCell(x);
+                    cells.push({ char: cell.getChars(), mode: cell.getFgColorMode(), colour: cell.getFgColor(), palette: cell.isFgPalette() });
+                }
+                return cells;
+            }
+        }
+        return [];
+    }, needle);
+}
