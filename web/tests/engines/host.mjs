@@ -28,7 +28,10 @@ export async function subfolderhost(root, folder = "zefro") {
             response.writeHead(404).end();
             return;
         }
-        response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+        // Nothing kept in the browser's HTTP cache: offline, a page can only
+        // come from its service worker (Firefox's offline mode would
+        // otherwise serve what that cache holds).
+        response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-store" });
         createReadStream(file).pipe(response);
     });
     server.on("connection", (socket) => {

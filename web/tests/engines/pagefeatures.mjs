@@ -4,7 +4,7 @@
 // its test can say so and skip.
 import { readFileSync } from "node:fs";
 import { questions } from "../browser/transcripts.mjs";
-import { until } from "./terminal.mjs";
+import { reloadpage, until } from "./terminal.mjs";
 
 // The questions whose answer is a number.
 export const numberquestions = questions.slice(2, 8);
@@ -37,8 +37,7 @@ export async function workercontrols(driver) {
             return Boolean(registration && registration.active);
         });
     await until(driver, "no service worker is active", active);
-    await driver.reload();
-    await until(driver, "the page has no handle", () => driver.evaluate(() => window.zefropage !== undefined));
+    await reloadpage(driver);
     return driver.evaluate(() => navigator.serviceWorker.controller !== null);
 }
 

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { sitedir, siteurl } from "../browser/chromium.mjs";
 import { lastline, nativecase, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
 import { subfolderhost } from "./host.mjs";
-import { cursorline, openpage, pagestate, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./terminal.mjs";
+import { cursorline, openpage, pagestate, reloadpage, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./terminal.mjs";
 import { chartlines, copiedtext, fieldmodes, numberquestions, reportlines, tablelabels, workercontrols } from "./pagefeatures.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
@@ -196,18 +196,19 @@ export function crossengine(name, engine, places) {
                         return;
                     }
                     assert.equal(controlled, true);
-                    if (driver.offline) {
-                        await driver.offline(true);
-                    } else {
-                        await host.stop();
-                    }
+                    // The server stops as well where the engine has an offline
+                    // mode: Firefox's takes the network from the page but not
+                    // from its service worker, which could still fetch.
+                    await host.stop();
+                    await driver.offline?.(true);
                     try {
-                        await driver.reload();
+                        await reloadpage(driver);
                         await untilwaiting(driver);
                         assert.equal(await cursorline(driver), pauseprompt);
                         assert.deepEqual(driver.errors, []);
                     } finally {
-                        await (driver.offline ? driver.offline(false) : host.start());
+                        await driver.offline?.(false);
+                        await host.start();
                     }
                 });
             }

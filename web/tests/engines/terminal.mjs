@@ -63,10 +63,18 @@ export async function until(driver, what, look, timeout = 30000) {
     }
 }
 
-// Opens the page and waits for its handle.
+const untilhandle = (driver) =>
+    until(driver, "the page has no handle", () => driver.evaluate(() => window.zefropage !== undefined), 15000);
+
+// Opens the page, or loads it again, and waits for its handle.
 export async function openpage(driver, url) {
     await driver.go(url);
-    await until(driver, "the page has no handle", () => driver.evaluate(() => window.zefropage !== undefined));
+    await untilhandle(driver);
+}
+
+export async function reloadpage(driver) {
+    await driver.reload();
+    await untilhandle(driver);
 }
 
 // Resolves once the program waits for input with all it wrote in the
