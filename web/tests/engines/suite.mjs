@@ -77,6 +77,33 @@ export function crossengine(name, engine, places) {
                 assert.deepEqual(driver.errors, []);
             });
 
+            it("fits the terminal to the window: 80 columns, its rows filling the box, nothing to scroll", async () => {
+                await openpage(driver, url());
+                await untilwaiting(driver);
+                const shape = await driver.evaluate(async () => {
+                    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+                    const term = window.zefropage.terminal;
+                    const screen = term.element.querySelector(".xterm-screen").getBoundingClientRect();
+                    const box = document.getElementById("terminale");
+                    const inside = box.getBoundingClientRect().bottom - parseFloat(getComputedStyle(box).paddingBottom);
+                    return {
+                        cols: term.cols,
+                        rowheight: screen.height / term.rows,
+                        screen: { left: screen.left, right: screen.right, bottom: screen.bottom },
+                        inside,
+                        window: { width: window.innerWidth, height: window.innerHeight },
+                        scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
+                    };
+                });
+                const seen = JSON.stringify(shape);
+                assert.equal(shape.cols, 80);
+                assert.ok(shape.screen.left >= 0 && shape.screen.right <= shape.window.width, seen);
+                assert.ok(shape.screen.bottom <= shape.inside && shape.inside - shape.screen.bottom < shape.rowheight, seen);
+                // A column narrower than the room allows by a pixel at most.
+                assert.ok(shape.screen.right - shape.screen.left > shape.window.width - 80 - 16, seen);
+                assert.deepEqual(shape.scroll, shape.window);
+            });
+
             it("shows a typed session as the native transcript, answers echoed; Enter starts the next run", async () => {
                 await openpage(driver, url());
                 for (const [index, { name, slips }] of typedruns.entries()) {
