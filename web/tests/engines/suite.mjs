@@ -2,6 +2,9 @@
 // (and, where the engine allows it, opened from disk), played as a rider would.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
+import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { sitedir, siteurl } from "../browser/chromium.mjs";
 import { lastline, nativecase, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
 import { subfolderhost } from "./host.mjs";
@@ -44,13 +47,25 @@ async function answer(driver, answers, look = async () => {}) {
 export function crossengine(name, engine, places) {
     let driver;
     let host;
+    // The site with the stand-in program, which fails on the answer "!" as
+    // a trap would, and on "!!" as a trap while resuming after a wait.
+    let stubsite;
+    let stubhost;
     before(async () => {
         driver = await engine();
         host = await subfolderhost(sitedir);
+        stubsite = mkdtempSync(path.join(tmpdir(), "zefro-stub-"));
+        cpSync(sitedir, stubsite, { recursive: true });
+        cpSync(new URL("../stub/zefro-web.js", import.meta.url), path.join(stubsite, "zefro-web.js"));
+        stubhost = await subfolderhost(stubsite);
     });
     after(async () => {
         await host?.stop();
+        await stubhost?.stop();
         await driver?.close();
+        if (stubsite) {
+            rmSync(stubsite, { recursive: true, force: true });
+        }
     });
 
     for (const place of places) {
@@ -171,6 +186,23 @@ export function crossengine(name, engine, places) {
                 await untilshown(driver, title);
                 assert.deepEqual(driver.errors, []);
             });
+
+            // Firefox and WebKit tell the page of both failures even opened
+            // from disk, where Chromium mutes the rejected promise.
+            for (const failure of ["!", "!!"]) {
+                it(`tells the rider when the program fails (${failure}) and starts again at R`, async () => {
+                    await openpage(driver, place === "http" ? stubhost.url : siteurl(stubsite));
+                    await tofirstquestion(driver);
+                    await typeline(driver, failure);
+                    await untilended(driver);
+                    const state = await pagestate(driver);
+                    assert.match(state.notice, /interrotto/);
+                    assert.equal(state.button, true);
+                    await driver.press("r");
+                    await untilwaiting(driver);
+                    assert.equal((await pagestate(driver)).runs, 2);
+                });
+            }
 
             it("gives the terminal's field the keyboard each question needs", async (t) => {
                 await openpage(driver, url());
