@@ -1,37 +1,9 @@
 // The page's terminal read and typed at as a rider would, through any engine's driver.
+import { pagecursorline, pagelines, pagerowcolours } from "../browser/terminalpage.mjs";
 
-// The terminal's buffer as logical lines: rows that xterm.js wrapped are
-// joined again, and trailing spaces trimmed. Runs in the page.
-function pagetext() {
-    const buffer = window.zefropage.terminal.buffer.active;
-    const lines = [];
-    for (let y = 0; y < buffer.length; ++y) {
-        const row = buffer.getLine(y);
-        const next = buffer.getLine(y + 1);
-        const text = row.translateToString(!(next && next.isWrapped));
-        if (row.isWrapped && lines.length > 0) {
-            lines[lines.length - 1] += text;
-        } else {
-            lines.push(text);
-        }
-    }
-    return lines.map((line) => line.replace(/ +$/, ""));
-}
+export const screenlines = (driver) => driver.evaluate(pagelines);
 
-export const screenlines = (driver) => driver.evaluate(pagetext);
-
-// The line the cursor is on, wrapped rows joined, trailing spaces trimmed.
-export function cursorline(driver) {
-    return driver.evaluate(() => {
-        const buffer = window.zefropage.terminal.buffer.active;
-        let y = buffer.baseY + buffer.cursorY;
-        let text = buffer.getLine(y).translateToString();
-        while (y > 0 && buffer.getLine(y).isWrapped) {
-            text = buffer.getLine(--y).translateToString() + text;
-        }
-        return text.replace(/ +$/, "");
-    });
-}
+export const cursorline = (driver) => driver.evaluate(pagecursorline);
 
 // Where the run stands, and the page's footer.
 export const pagestate = (driver) =>
@@ -103,20 +75,4 @@ export async function typeline(driver, text) {
 }
 
 // The foreground colour of every cell on the first row that contains `needle`.
-export function rowcolours(driver, needle) {
-    return driver.evaluate((needle) => {
-        const buffer = window.zefropage.terminal.buffer.active;
-        for (let y = 0; y < buffer.length; ++y) {
-            const row = buffer.getLine(y);
-            if (row.translateToString().includes(needle)) {
-                const cells = [];
-                for (let x = 0; x < row.length; ++x) {
-                    const cell = row.getCell(x);
-                    cells.push({ char: cell.getChars(), mode: cell.getFgColorMode(), colour: cell.getFgColor(), palette: cell.isFgPalette() });
-                }
-                return cells;
-            }
-        }
-        return [];
-    }, needle);
-}
+export const rowcolours = (driver, needle) => driver.evaluate(pagerowcolours, needle);
