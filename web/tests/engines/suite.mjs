@@ -9,7 +9,7 @@ import { sitedir, siteurl } from "../browser/chromium.mjs";
 import { lastline, nativecase, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
 import { subfolderhost } from "./host.mjs";
 import { cursorline, openpage, pagestate, reloadpage, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./terminal.mjs";
-import { chartlines, copiedtext, fieldmodes, numberquestions, reportlines, tablelabels, workercontrols } from "./pagefeatures.mjs";
+import { chartlines, chartstray, copiedtext, fieldmodes, numberquestions, reportlines, reporttable, workercontrols } from "./pagefeatures.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
 const title = "Versione 1.3";
@@ -226,7 +226,7 @@ export function crossengine(name, engine, places) {
                 assert.equal((await fieldmodes(driver)).inputmode, "text", "the final pause");
             });
 
-            it("after a report, names the chart's lines as the table's columns and copies the report", async (t) => {
+            it("after a report, draws the chart's lines through the table's speeds, named as its columns, and copies the report", async (t) => {
                 await openpage(driver, url());
                 await tofirstquestion(driver);
                 const native = nativecase("circumference-comparison-table");
@@ -238,7 +238,13 @@ export function crossengine(name, engine, places) {
                     t.skip("the page draws no chart of the report");
                     return;
                 }
-                assert.deepEqual(lines, tablelabels(native.output));
+                const table = reporttable("circumference-comparison-table");
+                assert.deepEqual(lines.map((line) => line.name), table.labels);
+                for (const line of lines) {
+                    assert.equal(line.points.length, table.rows.length, `${line.name}: a vertex a row`);
+                }
+                const { stray, ...scales } = chartstray(lines, table);
+                assert.ok(stray <= 1, `the lines stray ${stray} px from axes through the table's speeds (${JSON.stringify(scales)})`);
                 const copied = await copiedtext(driver);
                 assert.equal(copied.error, null);
                 assert.deepEqual(copied.text.split("\n"), reportlines("circumference-comparison-table"));
