@@ -27,6 +27,11 @@ export async function firefox() {
         },
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         press: (key) => page.keyboard.press(key),
+        async presseach(keys) {
+            for (const key of keys) {
+                await page.keyboard.press(key);
+            }
+        },
         async ctrl(key) {
             await page.keyboard.down("Control");
             await page.keyboard.press(key);

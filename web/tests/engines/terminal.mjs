@@ -67,11 +67,8 @@ export const untilshown = (driver, text, timeout) =>
     until(driver, `"${text}" does not show`, async () => (await screenlines(driver)).join("\n").includes(text), timeout);
 
 // Types a line key by key and presses Enter; "\b" in it stands for Backspace.
-export async function typeline(driver, text) {
-    for (const c of text) {
-        await driver.press(c === "\b" ? "Backspace" : c);
-    }
-    await driver.press("Enter");
+export function typeline(driver, text) {
+    return driver.presseach([...Array.from(text, (c) => (c === "\b" ? "Backspace" : c)), "Enter"]);
 }
 
 // The foreground colour of every cell on the first row that contains `needle`.

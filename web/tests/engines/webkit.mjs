@@ -74,14 +74,11 @@ export async function webkit() {
         await session.resize(1280, 800);
         const errors = [];
         // WebDriver tells nothing of the page's errors: a listener is put in
-        // as soon as the page has loaded, and read back with every look.
+        // as soon as the page has loaded, and read back with every evaluate.
         const listen = () =>
             session.execute(`window.zefroerrors = [];
                 window.addEventListener("error", (event) => window.zefroerrors.push(String(event.message)));
                 window.addEventListener("unhandledrejection", (event) => window.zefroerrors.push(String(event.reason)));`);
-        const collect = async () => {
-            errors.push(...((await session.execute("return window.zefroerrors ? window.zefroerrors.splice(0) : []")) ?? []));
-        };
         return {
             name: "WebKit",
             errors,
@@ -95,12 +92,19 @@ export async function webkit() {
                 await session.reload();
                 await listen();
             },
+            // The function's answer, and the errors heard since the last look.
             async evaluate(fn, ...args) {
-                const value = await session.execute(`return (${fn}).apply(null, arguments);`, args);
-                await collect();
+                const [value, heard] = await session.execute(
+                    `return Promise.resolve((${fn}).apply(null, arguments)).then((value) =>
+                        [value, window.zefroerrors ? window.zefroerrors.splice(0) : []]);`,
+                    args
+                );
+                errors.push(...heard);
                 return value;
             },
             press: (key) => session.keys([["down", keyvalue(key)], ["up", keyvalue(key)]]),
+            // One action sequence: still a key at a time, in one request.
+            presseach: (keys) => session.keys(keys.flatMap((key) => [["down", keyvalue(key)], ["up", keyvalue(key)]])),
             ctrl: (key) =>
                 session.keys([["down", namedkeys.Control], ["down", key], ["up", key], ["up", namedkeys.Control]]),
             click: (selector) => session.click(selector),
@@ -109,14 +113,22 @@ export async function webkit() {
             async screenshot(file) {
                 writeFileSync(file, await session.screenshot());
             },
-            async close() {
-                for (const stop of stops) {
-                    await stop();
-                }
-            },
+            close: () => stopall(stops),
         };
     } catch (error) {
-        stops.forEach((stop) => stop());
+        await stopall(stops);
         throw error;
+    }
+}
+
+// The session, the WebDriver server and the display, in that order, each
+// whether or not the one before stopped cleanly.
+async function stopall(stops) {
+    for (const stop of stops) {
+        try {
+            await stop();
+        } catch {
+            // Stopped already, or stops with what comes after it.
+        }
     }
 }
