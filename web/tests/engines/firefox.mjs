@@ -38,6 +38,7 @@ export async function firefox() {
             await page.keyboard.up("Control");
         },
         click: (selector) => page.click(selector),
+        resize: (width, height) => page.setViewport({ width, height }),
         // The browser's own offline mode: no request reaches the network.
         offline: (on) => page.setOfflineMode(on),
         async screenshot(file) {

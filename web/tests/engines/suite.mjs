@@ -31,6 +31,43 @@ async function tofirstquestion(driver) {
     await untilwaiting(driver);
 }
 
+// The terminal has 80 columns within the window, its rows fill the box to
+// less than a row, and nothing scrolls; tried for a few seconds, as the page
+// fits itself again a frame or two after the window's change reaches it.
+async function fitted(driver) {
+    const measure = () =>
+        driver.evaluate(() => {
+            const term = window.zefropage.terminal;
+            const screen = term.element.querySelector(".xterm-screen").getBoundingClientRect();
+            const box = document.getElementById("terminale");
+            const inside = box.getBoundingClientRect().bottom - parseFloat(getComputedStyle(box).paddingBottom);
+            return {
+                cols: term.cols,
+                rowheight: screen.height / term.rows,
+                screen: { left: screen.left, right: screen.right, bottom: screen.bottom },
+                inside,
+                window: { width: window.innerWidth, height: window.innerHeight },
+                scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
+            };
+        });
+    const fits = (shape) =>
+        shape.cols === 80 &&
+        shape.screen.left >= 0 &&
+        shape.screen.right <= shape.window.width &&
+        shape.screen.bottom <= shape.inside &&
+        shape.inside - shape.screen.bottom < shape.rowheight &&
+        // Each column narrower than the room allows by a pixel at most.
+        shape.screen.right - shape.screen.left > shape.window.width - 80 - 16 &&
+        shape.scroll.width === shape.window.width &&
+        shape.scroll.height === shape.window.height;
+    let shape = await measure();
+    for (let tries = 0; tries < 20 && !fits(shape); ++tries) {
+        await new Promise((resolve) => setTimeout(resolve, 150));
+        shape = await measure();
+    }
+    assert.ok(fits(shape), `${driver.name}: ${JSON.stringify(shape)}`);
+}
+
 // Answers question after question, each typed once the program waits for it;
 // `look` is called at every question before its answer.
 async function answer(driver, answers, look = async () => {}) {
@@ -92,31 +129,16 @@ export function crossengine(name, engine, places) {
                 assert.deepEqual(driver.errors, []);
             });
 
-            it("fits the terminal to the window: 80 columns, its rows filling the box, nothing to scroll", async () => {
+            it("fits the terminal to the window, and again when the window changes size", async () => {
                 await openpage(driver, url());
                 await untilwaiting(driver);
-                const shape = await driver.evaluate(async () => {
-                    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-                    const term = window.zefropage.terminal;
-                    const screen = term.element.querySelector(".xterm-screen").getBoundingClientRect();
-                    const box = document.getElementById("terminale");
-                    const inside = box.getBoundingClientRect().bottom - parseFloat(getComputedStyle(box).paddingBottom);
-                    return {
-                        cols: term.cols,
-                        rowheight: screen.height / term.rows,
-                        screen: { left: screen.left, right: screen.right, bottom: screen.bottom },
-                        inside,
-                        window: { width: window.innerWidth, height: window.innerHeight },
-                        scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
-                    };
-                });
-                const seen = JSON.stringify(shape);
-                assert.equal(shape.cols, 80);
-                assert.ok(shape.screen.left >= 0 && shape.screen.right <= shape.window.width, seen);
-                assert.ok(shape.screen.bottom <= shape.inside && shape.inside - shape.screen.bottom < shape.rowheight, seen);
-                // A column narrower than the room allows by a pixel at most.
-                assert.ok(shape.screen.right - shape.screen.left > shape.window.width - 80 - 16, seen);
-                assert.deepEqual(shape.scroll, shape.window);
+                await fitted(driver);
+                await driver.resize(844, 390);
+                try {
+                    await fitted(driver);
+                } finally {
+                    await driver.resize(1280, 800);
+                }
             });
 
             it("shows a typed session as the native transcript, answers echoed; Enter starts the next run", async () => {

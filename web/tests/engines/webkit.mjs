@@ -108,6 +108,8 @@ export async function webkit() {
             ctrl: (key) =>
                 session.keys([["down", namedkeys.Control], ["down", key], ["up", key], ["up", namedkeys.Control]]),
             click: (selector) => session.click(selector),
+            // The window's size: the page gets what its toolbar leaves.
+            resize: (width, height) => session.resize(width, height),
             // No offline mode in WebDriver: the test stops the server instead.
             offline: null,
             async screenshot(file) {
