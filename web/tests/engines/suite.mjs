@@ -31,8 +31,9 @@ async function tofirstquestion(driver) {
     await untilwaiting(driver);
 }
 
-// The terminal has 80 columns within the window, its rows fill the box to
-// less than a row, and nothing scrolls; tried for a few seconds, as the page
+// The terminal has 80 columns that fill its box's width to less than a pixel
+// a column, rows that fill its height to less than a row, and nothing in the
+// window scrolls; tried for a few seconds, as the page
 // fits itself again a frame or two after the window's change reaches it.
 async function fitted(driver) {
     const measure = () =>
@@ -40,24 +41,29 @@ async function fitted(driver) {
             const term = window.zefropage.terminal;
             const screen = term.element.querySelector(".xterm-screen").getBoundingClientRect();
             const box = document.getElementById("terminale");
-            const inside = box.getBoundingClientRect().bottom - parseFloat(getComputedStyle(box).paddingBottom);
+            const style = getComputedStyle(box);
+            const outer = box.getBoundingClientRect();
             return {
                 cols: term.cols,
                 rowheight: screen.height / term.rows,
                 screen: { left: screen.left, right: screen.right, bottom: screen.bottom },
-                inside,
+                room: {
+                    left: outer.left + parseFloat(style.paddingLeft),
+                    right: outer.right - parseFloat(style.paddingRight),
+                    bottom: outer.bottom - parseFloat(style.paddingBottom),
+                },
                 window: { width: window.innerWidth, height: window.innerHeight },
                 scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
             };
         });
     const fits = (shape) =>
         shape.cols === 80 &&
-        shape.screen.left >= 0 &&
-        shape.screen.right <= shape.window.width &&
-        shape.screen.bottom <= shape.inside &&
-        shape.inside - shape.screen.bottom < shape.rowheight &&
+        shape.screen.left >= shape.room.left &&
+        shape.screen.right <= shape.room.right &&
+        shape.screen.bottom <= shape.room.bottom &&
+        shape.room.bottom - shape.screen.bottom < shape.rowheight &&
         // Each column narrower than the room allows by a pixel at most.
-        shape.screen.right - shape.screen.left > shape.window.width - 80 - 16 &&
+        shape.screen.right - shape.screen.left > shape.room.right - shape.room.left - 80 &&
         shape.scroll.width === shape.window.width &&
         shape.scroll.height === shape.window.height;
     let shape = await measure();

@@ -1,11 +1,16 @@
 // WebKitGTK's MiniBrowser, driven by WebKitWebDriver on a virtual X display, behind the engines' common driver (see driver.mjs).
 import { spawn } from "node:child_process";
-import { writeFileSync } from "node:fs";
+import { existsSync, readdirSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { namedkeys, newsession } from "./webdriver.mjs";
 
 export const webdriverpath = process.env.ZEFRO_WEBKITDRIVER || "/usr/bin/WebKitWebDriver";
-export const minibrowserpath = process.env.ZEFRO_MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+// Debian puts the browser in the library's folder, under the machine's own triplet.
+export const minibrowserpath =
+    process.env.ZEFRO_MINIBROWSER ||
+    readdirSync("/usr/lib")
+        .map((triplet) => `/usr/lib/${triplet}/webkit2gtk-4.1/MiniBrowser`)
+        .find((file) => existsSync(file));
 
 // A display of its own: Xvfb picks a free number and tells it on fd 3.
 function xvfb() {
