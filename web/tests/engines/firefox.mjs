@@ -13,7 +13,9 @@ export async function firefox() {
     const page = (await browser.pages())[0] ?? (await browser.newPage());
     await page.setViewport({ width: 1280, height: 800 });
     const errors = [];
+    // Uncaught errors, and what the page itself logs as an error.
     page.on("pageerror", (error) => errors.push(String(error)));
+    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
     return {
         name: "Firefox",
         errors,

@@ -78,12 +78,18 @@ export async function webkit() {
         stops.unshift(() => session.close());
         await session.resize(1280, 800);
         const errors = [];
-        // WebDriver tells nothing of the page's errors: a listener is put in
-        // as soon as the page has loaded, and read back with every evaluate.
+        // WebDriver tells nothing of the page's errors: listeners, and a
+        // console.error that tells them too, are put in as soon as the page
+        // has loaded, and what they heard is read back with every evaluate.
         const listen = () =>
             session.execute(`window.zefroerrors = [];
                 window.addEventListener("error", (event) => window.zefroerrors.push(String(event.message)));
-                window.addEventListener("unhandledrejection", (event) => window.zefroerrors.push(String(event.reason)));`);
+                window.addEventListener("unhandledrejection", (event) => window.zefroerrors.push(String(event.reason)));
+                const logerror = console.error.bind(console);
+                console.error = (...words) => {
+                    window.zefroerrors.push(words.join(" "));
+                    logerror(...words);
+                };`);
         return {
             name: "WebKit",
             errors,
