@@ -10,7 +10,8 @@ import { lastline, nativecase, pastedtranscript, questions, shownspan, typedtran
 import { subfolderhost } from "./host.mjs";
 import { fitted } from "./layout.mjs";
 import { cursorline, openpage, pagestate, reloadpage, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./terminal.mjs";
-import { chartlines, chartstray, copiedtext, fieldmodes, numberquestions, reportlines, reporttable, workercontrols } from "./pagefeatures.mjs";
+import { fieldmodes, numberquestions, workercontrols } from "./phoneapp.mjs";
+import { chartlines, chartstray, copiedtext, reportlines, reporttable } from "./reportpanel.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
 const title = "Versione 1.3";
