@@ -1,8 +1,6 @@
 // The few W3C WebDriver commands the tests send, over HTTP with node's fetch.
 // A client of our own: a handful of calls, and nothing new in the lock file.
 
-export class WebDriverError extends Error {}
-
 // A session on the WebDriver server at `base` (e.g. http://127.0.0.1:4444).
 export async function newsession(base, capabilities) {
     const value = await send(base, "POST", "/session", { capabilities: { alwaysMatch: capabilities } });
@@ -19,7 +17,7 @@ async function send(base, method, route, body) {
     const answer = await response.json();
     if (!response.ok) {
         const { error, message } = answer.value ?? {};
-        throw new WebDriverError(`${method} ${route}: ${error}: ${message}`);
+        throw new Error(`${method} ${route}: ${error}: ${message}`);
     }
     return answer.value;
 }
@@ -49,10 +47,6 @@ class Session {
         return this.command("POST", "/refresh", {});
     }
 
-    url() {
-        return this.command("GET", "/url");
-    }
-
     // Runs `script`, a function body, in the page with `args` as its
     // arguments; a promise it returns is awaited by the browser.
     execute(script, args = []) {
@@ -75,10 +69,6 @@ class Session {
     keys(keys) {
         const actions = keys.map(([what, value]) => ({ type: what === "down" ? "keyDown" : "keyUp", value }));
         return this.command("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
-    }
-
-    releasekeys() {
-        return this.command("DELETE", "/actions");
     }
 
     resize(width, height) {
