@@ -3,6 +3,7 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
+import { asdriver } from "./driver.mjs";
 
 export const firefoxpath = process.env.ZEFRO_FIREFOX || "/usr/bin/firefox-esr";
 
@@ -16,7 +17,7 @@ export async function firefox() {
     // Uncaught errors, and what the page itself logs as an error.
     page.on("pageerror", (error) => errors.push(String(error)));
     page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-    return {
+    return asdriver({
         name: "Firefox",
         errors,
         async go(url) {
@@ -41,7 +42,8 @@ export async function firefox() {
         },
         click: (selector) => page.click(selector),
         resize: (width, height) => page.setViewport({ width, height }),
-        // The browser's own offline mode: no request reaches the network.
+        // The browser's own offline mode: the page's requests fail, though its
+        // service worker's own fetches still go out.
         offline: (on) => page.setOfflineMode(on),
         async screenshot(file) {
             writeFileSync(file, await page.screenshot());
@@ -50,5 +52,5 @@ export async function firefox() {
             await browser.close();
             rmSync(profile, { recursive: true, force: true });
         },
-    };
+    });
 }

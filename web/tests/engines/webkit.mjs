@@ -2,6 +2,7 @@
 import { spawn } from "node:child_process";
 import { existsSync, readdirSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
+import { asdriver } from "./driver.mjs";
 import { namedkeys, newsession } from "./webdriver.mjs";
 
 export const webdriverpath = process.env.ZEFRO_WEBKITDRIVER || "/usr/bin/WebKitWebDriver";
@@ -90,7 +91,7 @@ export async function webkit() {
                     window.zefroerrors.push(words.join(" "));
                     logerror(...words);
                 };`);
-        return {
+        return asdriver({
             name: "WebKit",
             errors,
             async go(url) {
@@ -127,7 +128,7 @@ export async function webkit() {
                 writeFileSync(file, await session.screenshot());
             },
             close: () => stopall(stops),
-        };
+        });
     } catch (error) {
         await stopall(stops);
         throw error;
