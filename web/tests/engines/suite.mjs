@@ -2,7 +2,7 @@
 // (and, where the engine allows it, opened from disk), played as a rider would.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { sitedir, siteurl } from "../browser/chromium.mjs";
@@ -26,6 +26,23 @@ const typedruns = [
     { name: "metric-tyre-short-fourth", slips: { 90: "99\b0" } },
 ];
 
+// A copy of the built site, its program file changed by `change`.
+function sitecopy(change) {
+    const folder = mkdtempSync(path.join(tmpdir(), "zefro-site-"));
+    cpSync(sitedir, folder, { recursive: true });
+    change(path.join(folder, "zefro-web.js"));
+    return { folder };
+}
+
+// Appended to the program's file: createZefro waits for window.zefrogo().
+const heldprogram = `
+(function () {
+    const create = createZefro;
+    const started = new Promise((resolve) => (window.zefrogo = resolve));
+    createZefro = (options) => started.then(() => create(options));
+})();
+`;
+
 // Past the start-up pause, to the first question.
 async function tofirstquestion(driver) {
     await untilwaiting(driver);
@@ -48,30 +65,33 @@ async function answer(driver, answers, look = async () => {}) {
 // driver), at every place in `places` ("http", "disk").
 export function crossengine(name, engine, places) {
     let driver;
-    let host;
-    // The site with the stand-in program, which fails on the answer "!" as
-    // a trap would, and on "!!" as a trap while resuming after a wait.
-    let stubsite;
-    let stubhost;
+    // The site as built; with the stand-in program, which fails on the answer
+    // "!" as a trap would, and on "!!" as a trap while resuming after a wait;
+    // and with the program held back until window.zefrogo() is called, so
+    // that keys can be typed before it starts (as on a slow phone). Each on a
+    // host of its own.
+    const sites = {};
     before(async () => {
         driver = await engine();
-        host = await subfolderhost(sitedir);
-        stubsite = mkdtempSync(path.join(tmpdir(), "zefro-stub-"));
-        cpSync(sitedir, stubsite, { recursive: true });
-        cpSync(new URL("../stub/zefro-web.js", import.meta.url), path.join(stubsite, "zefro-web.js"));
-        stubhost = await subfolderhost(stubsite);
+        sites.built = { folder: sitedir };
+        sites.stub = sitecopy((program) => cpSync(new URL("../stub/zefro-web.js", import.meta.url), program));
+        sites.held = sitecopy((program) => appendFileSync(program, heldprogram));
+        for (const site of Object.values(sites)) {
+            site.host = await subfolderhost(site.folder);
+        }
     });
     after(async () => {
-        await host?.stop();
-        await stubhost?.stop();
-        await driver?.close();
-        if (stubsite) {
-            rmSync(stubsite, { recursive: true, force: true });
+        for (const site of Object.values(sites)) {
+            await site.host?.stop();
+            if (site.folder !== sitedir) {
+                rmSync(site.folder, { recursive: true, force: true });
+            }
         }
+        await driver?.close();
     });
 
     for (const place of places) {
-        const url = () => (place === "http" ? host.url : siteurl());
+        const url = (site = sites.built) => (place === "http" ? site.host.url : siteurl(site.folder));
         describe(`${name}, the page ${place === "http" ? "served from a sub-folder" : "opened from disk"}`, () => {
             it("shows the cyan mark and waits at the pause for a key", async () => {
                 await openpage(driver, url());
@@ -91,6 +111,32 @@ export function crossengine(name, engine, places) {
                 assert.equal(await cursorline(driver), questions[0]);
                 const question = (await rowcolours(driver, questions[0])).filter((cell) => cell.char.trim() !== "");
                 assert.ok(question.every((cell) => cell.mode === 0), "the first question is in the default colour");
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("keeps the answers typed before the program starts for the questions after the pause", async () => {
+                await openpage(driver, url(sites.held));
+                // Two whole answers and one unfinished.
+                await typeline(driver, "s");
+                await typeline(driver, "128");
+                await typeline(driver, "14");
+                await driver.press("5");
+                await driver.evaluate(() => window.zefrogo());
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), pauseprompt);
+                await driver.press("x");
+                await untilwaiting(driver);
+                const screen = await screenlines(driver);
+                assert.ok(screen.some((line) => line.includes(title)), screen.join("\n"));
+                assert.ok(screen.includes(questions[2]) && screen.includes(questions[6]), screen.join("\n"));
+                // The unfinished "5" waits at the bell's question for the rest
+                // of its line: "0" alone would be rejected as a tooth count.
+                assert.equal(await cursorline(driver), questions[7]);
+                await typeline(driver, "0");
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), questions[8]);
+                await typeline(driver, "4");
+                await untilshown(driver, "Hai scelto la primaria 14/50.");
                 assert.deepEqual(driver.errors, []);
             });
 
@@ -178,7 +224,7 @@ export function crossengine(name, engine, places) {
             // from disk, where Chromium mutes the rejected promise.
             for (const failure of ["!", "!!"]) {
                 it(`tells the rider when the program fails (${failure}) and starts again at R`, async () => {
-                    await openpage(driver, place === "http" ? stubhost.url : siteurl(stubsite));
+                    await openpage(driver, url(sites.stub));
                     await tofirstquestion(driver);
                     await typeline(driver, failure);
                     await untilended(driver);
@@ -251,7 +297,7 @@ export function crossengine(name, engine, places) {
                     // The server stops as well where the engine has an offline
                     // mode: Firefox's takes the network from the page but not
                     // from its service worker, which could still fetch.
-                    await host.stop();
+                    await sites.built.host.stop();
                     await driver.offline?.(true);
                     try {
                         await reloadpage(driver);
@@ -260,7 +306,7 @@ export function crossengine(name, engine, places) {
                         assert.deepEqual(driver.errors, []);
                     } finally {
                         await driver.offline?.(false);
-                        await host.start();
+                        await sites.built.host.start();
                     }
                 });
             }
