@@ -6,6 +6,7 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { createGzip } from "node:zlib";
 import puppeteer from "puppeteer-core";
+import { pagecursorline, pagelines } from "./terminalpage.mjs";
 
 export const chromiumpath = process.env.ZEFRO_CHROMIUM || "/usr/bin/chromium";
 
@@ -149,36 +150,12 @@ export async function screenlines(page) {
 
 // The page function behind screenlines and untilshown, installed on every page.
 async function installreader(page) {
-    await page.evaluateOnNewDocument(() => {
-        window.zefropagetext = () => {
-            const buffer = window.zefropage.terminal.buffer.active;
-            const lines = [];
-            for (let y = 0; y < buffer.length; ++y) {
-                const row = buffer.getLine(y);
-                const next = buffer.getLine(y + 1);
-                const text = row.translateToString(!(next && next.isWrapped));
-                if (row.isWrapped && lines.length > 0) {
-                    lines[lines.length - 1] += text;
-                } else {
-                    lines.push(text);
-                }
-            }
-            return lines.map((line) => line.replace(/ +$/, "")).join("\n");
-        };
-    });
+    await page.evaluateOnNewDocument(`window.zefropagetext = () => (${pagelines})().join("\\n");`);
 }
 
 // The line the cursor is on, rows that xterm.js wrapped joined, trailing spaces trimmed.
 export async function cursorline(page) {
-    return page.evaluate(() => {
-        const buffer = window.zefropage.terminal.buffer.active;
-        let y = buffer.baseY + buffer.cursorY;
-        let text = buffer.getLine(y).translateToString();
-        while (y > 0 && buffer.getLine(y).isWrapped) {
-            text = buffer.getLine(--y).translateToString() + text;
-        }
-        return text.replace(/ +$/, "");
-    });
+    return page.evaluate(pagecursorline);
 }
 
 // Types a line key by key and presses Enter; "\b" in it stands for Backspace.

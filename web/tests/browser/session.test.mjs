@@ -3,6 +3,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { cursorline, launch, openpage, screenlines, typeline, untilended, untilwaiting } from "./chromium.mjs";
 import { nativecase, questions, shownspan, typedtranscript } from "./transcripts.mjs";
+import { pagerowcolours } from "./terminalpage.mjs";
 
 // Each case's answers as the rider types them, slips corrected with Backspace
 // ("\b"); what reaches the program must still be the case's own answers.
@@ -17,23 +18,7 @@ const runs = [
 ];
 
 // The foreground colour of every cell on the first of the terminal's rows that contains `needle`.
-async function rowcolours(page, needle) {
-    return page.evaluate((needle) => {
-        const buffer = window.zefropage.terminal.buffer.active;
-        for (let y = 0; y < buffer.length; ++y) {
-            const row = buffer.getLine(y);
-            if (row.translateToString().includes(needle)) {
-                const cells = [];
-                for (let x = 0; x < row.length; ++x) {
-                    const cell = row.getCell(x);
-                    cells.push({ char: cell.getChars(), mode: cell.getFgColorMode(), colour: cell.getFgColor(), palette: cell.isFgPalette() });
-                }
-                return cells;
-            }
-        }
-        return [];
-    }, needle);
-}
+const rowcolours = (page, needle) => page.evaluate(pagerowcolours, needle);
 
 describe("a rider's session typed key by key", () => {
     let browser;

@@ -1,0 +1,315 @@
+// One suite for every engine: the page served from a sub-folder over http
+// (and, where the engine allows it, opened from disk), played as a rider would.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { appendFileSync, cpSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { sitedir, siteurl } from "../browser/chromium.mjs";
+import { lastline, nativecase, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
+import { subfolderhost } from "./host.mjs";
+import { fitted } from "./layout.mjs";
+import { cursorline, openpage, pagestate, reloadpage, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./terminal.mjs";
+import { fieldmodes, numberquestions, workercontrols } from "./phoneapp.mjs";
+import { chartlines, chartstray, copiedtext, reportlines, reporttable } from "./reportpanel.mjs";
+
+const pauseprompt = "Premere un tasto per continuare . . .";
+const title = "Versione 1.3";
+
+// Runs typed key by key, slips corrected with Backspace ("\b"); what reaches
+// the program must still be the case's own answers.
+const typedruns = [
+    // The circumference, then an inch size in a second pass; an accented
+    // letter typed and taken back.
+    { name: "second-pass-keeps-three-digits", slips: { 128: "129\b8", "3.00": "3,\b.00", 50: "5\u00e8\b0" } },
+    // A metric size with the short fourth.
+    { name: "metric-tyre-short-fourth", slips: { 90: "99\b0" } },
+];
+
+// A copy of the built site, its program file changed by `change`.
+function sitecopy(change) {
+    const folder = mkdtempSync(path.join(tmpdir(), "zefro-site-"));
+    cpSync(sitedir, folder, { recursive: true });
+    change(path.join(folder, "zefro-web.js"));
+    return { folder };
+}
+
+// Appended to the program's file: createZefro waits for window.zefrogo().
+const heldprogram = `
+(function () {
+    const create = createZefro;
+    const started = new Promise((resolve) => (window.zefrogo = resolve));
+    createZefro = (options) => started.then(() => create(options));
+})();
+`;
+
+// Past the start-up pause, to the first question.
+async function tofirstquestion(driver) {
+    await untilwaiting(driver);
+    await driver.press("Enter");
+    await untilwaiting(driver);
+}
+
+// Answers question after question, each typed once the program waits for it;
+// `look` is called at every question before its answer.
+async function answer(driver, answers, look = async () => {}) {
+    for (const text of answers) {
+        await untilwaiting(driver);
+        await look(await cursorline(driver));
+        await typeline(driver, text);
+    }
+    await untilwaiting(driver);
+}
+
+// The checks, in `engine` (a function that starts the browser and returns its
+// driver), at every place in `places` ("http", "disk").
+export function crossengine(name, engine, places) {
+    let driver;
+    // The site as built; with the stand-in program, which fails on the answer
+    // "!" as a trap would, and on "!!" as a trap while resuming after a wait;
+    // and with the program held back until window.zefrogo() is called, so
+    // that keys can be typed before it starts (as on a slow phone). Each on a
+    // host of its own.
+    const sites = {};
+    before(async () => {
+        driver = await engine();
+        sites.built = { folder: sitedir };
+        sites.stub = sitecopy((program) => cpSync(new URL("../stub/zefro-web.js", import.meta.url), program));
+        sites.held = sitecopy((program) => appendFileSync(program, heldprogram));
+        for (const site of Object.values(sites)) {
+            site.host = await subfolderhost(site.folder);
+        }
+    });
+    after(async () => {
+        for (const site of Object.values(sites)) {
+            await site.host?.stop();
+            if (site.folder !== sitedir) {
+                rmSync(site.folder, { recursive: true, force: true });
+            }
+        }
+        await driver?.close();
+    });
+
+    for (const place of places) {
+        const url = (site = sites.built) => (place === "http" ? site.host.url : siteurl(site.folder));
+        describe(`${name}, the page ${place === "http" ? "served from a sub-folder" : "opened from disk"}`, () => {
+            it("shows the cyan mark and waits at the pause for a key", async () => {
+                await openpage(driver, url());
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), pauseprompt);
+                assert.equal((await pagestate(driver)).keymode, true);
+                const mark = (await rowcolours(driver, "******")).filter((cell) => cell.char === "*");
+                assert.ok(mark.length > 0, "the mark is on screen");
+                for (const cell of mark) {
+                    assert.deepEqual({ palette: cell.palette, colour: cell.colour }, { palette: true, colour: 6 });
+                }
+                await new Promise((resolve) => setTimeout(resolve, 500));
+                assert.ok(!(await screenlines(driver)).some((line) => line.includes(title)), "the title waits for the key");
+                await driver.press("x");
+                await untilshown(driver, title);
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), questions[0]);
+                const question = (await rowcolours(driver, questions[0])).filter((cell) => cell.char.trim() !== "");
+                assert.ok(question.every((cell) => cell.mode === 0), "the first question is in the default colour");
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("keeps the answers typed before the program starts for the questions after the pause", async () => {
+                await openpage(driver, url(sites.held));
+                // Two whole answers and one unfinished.
+                await typeline(driver, "s");
+                await typeline(driver, "128");
+                await typeline(driver, "14");
+                await driver.press("5");
+                await driver.evaluate(() => window.zefrogo());
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), pauseprompt);
+                await driver.press("x");
+                await untilwaiting(driver);
+                const screen = await screenlines(driver);
+                assert.ok(screen.some((line) => line.includes(title)), screen.join("\n"));
+                assert.ok(screen.includes(questions[2]) && screen.includes(questions[6]), screen.join("\n"));
+                // The unfinished "5" waits at the bell's question for the rest
+                // of its line: "0" alone would be rejected as a tooth count.
+                assert.equal(await cursorline(driver), questions[7]);
+                await typeline(driver, "0");
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), questions[8]);
+                await typeline(driver, "4");
+                await untilshown(driver, "Hai scelto la primaria 14/50.");
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("fits the terminal to the window, and again when the window changes size", async () => {
+                await openpage(driver, url());
+                await untilwaiting(driver);
+                await fitted(driver);
+                await driver.resize(844, 390);
+                try {
+                    await fitted(driver);
+                } finally {
+                    await driver.resize(1280, 800);
+                }
+            });
+
+            it("shows a typed session as the native transcript, answers echoed; Enter starts the next run", async () => {
+                await openpage(driver, url());
+                for (const [index, { name, slips }] of typedruns.entries()) {
+                    const native = nativecase(name);
+                    if (index > 0) {
+                        await driver.press("Enter");
+                    }
+                    await untilwaiting(driver);
+                    assert.equal((await pagestate(driver)).runs, index + 1);
+                    await driver.press(" ");
+                    for (const text of native.answers) {
+                        await untilwaiting(driver);
+                        const waitingat = await cursorline(driver);
+                        assert.ok(questions.some((question) => waitingat.endsWith(question)), `${name}: waiting at "${waitingat}" for "${text}"`);
+                        await typeline(driver, slips[text] ?? text);
+                    }
+                    // The closing notes, then the final pause takes a key.
+                    await untilwaiting(driver);
+                    assert.equal(await cursorline(driver), pauseprompt);
+                    await driver.press("Enter");
+                    await untilended(driver);
+                    assert.deepEqual(shownspan(await screenlines(driver)), typedtranscript(native), name);
+                }
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("runs a pasted session question after question", async () => {
+                const native = nativecase("inch-tyre-four-speed");
+                await openpage(driver, url());
+                await tofirstquestion(driver);
+                await driver.evaluate((text) => window.zefropage.terminal.paste(text), native.answers.join("\n") + "\n");
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), pauseprompt);
+                await driver.press("Enter");
+                await untilended(driver);
+                const screen = await screenlines(driver);
+                const first = screen.indexOf(`${questions[0]} ${native.answers[0]}`);
+                assert.ok(first >= 0, screen.join("\n"));
+                assert.deepEqual(screen.slice(first, screen.indexOf(lastline) + 1), pastedtranscript(native));
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("ends the run at Ctrl-D on an empty line; the new-run button starts afresh", async () => {
+                await openpage(driver, url());
+                await tofirstquestion(driver);
+                await answer(driver, ["s", "128"]);
+                assert.equal(await cursorline(driver), questions[6]);
+                await driver.ctrl("d");
+                await untilended(driver);
+                const screen = await screenlines(driver);
+                const at = screen.indexOf(questions[6]);
+                assert.deepEqual(screen.slice(at, at + 3), [questions[6], "", " Le velocita' sono espresse in km/h."]);
+                assert.deepEqual(screen.slice(screen.indexOf(lastline) + 1).filter((line) => line !== ""), []);
+                const ended = await pagestate(driver);
+                assert.match(ended.notice, /terminato/);
+                assert.equal(ended.button, true);
+                await driver.click("#nuova");
+                await untilwaiting(driver);
+                const state = await pagestate(driver);
+                assert.deepEqual({ ended: state.ended, runs: state.runs, button: state.button }, { ended: false, runs: 2, button: false });
+                assert.ok(!(await screenlines(driver)).includes(lastline), "the terminal was reset");
+                assert.equal(await cursorline(driver), pauseprompt);
+                // The keyboard is the terminal's again.
+                await driver.press("Enter");
+                await untilshown(driver, title);
+                assert.deepEqual(driver.errors, []);
+            });
+
+            // Firefox and WebKit tell the page of both failures even opened
+            // from disk, where Chromium mutes the rejected promise.
+            for (const failure of ["!", "!!"]) {
+                it(`tells the rider when the program fails (${failure}) and starts again at R`, async () => {
+                    await openpage(driver, url(sites.stub));
+                    await tofirstquestion(driver);
+                    await typeline(driver, failure);
+                    await untilended(driver);
+                    const state = await pagestate(driver);
+                    assert.match(state.notice, /interrotto/);
+                    assert.equal(state.button, true);
+                    await driver.press("r");
+                    await untilwaiting(driver);
+                    assert.equal((await pagestate(driver)).runs, 2);
+                });
+            }
+
+            it("gives the terminal's field the keyboard each question needs", async (t) => {
+                await openpage(driver, url());
+                await untilwaiting(driver);
+                const atpause = await fieldmodes(driver);
+                if (atpause.inputmode === null) {
+                    t.skip("the page sets no inputmode on the terminal's field");
+                    return;
+                }
+                // A phone's keyboard must not change what is typed: "S" would mean no.
+                assert.deepEqual(atpause, { inputmode: "text", autocapitalize: "off", autocorrect: "off", spellcheck: "false" });
+                await driver.press("Enter");
+                const asked = [];
+                await answer(driver, nativecase("metric-tyre-short-fourth").answers, async (question) => {
+                    const { inputmode } = await fieldmodes(driver);
+                    asked.push({ question, inputmode });
+                });
+                const wanted = (question) => (numberquestions.includes(question) ? "decimal" : "text");
+                assert.deepEqual(asked, asked.map(({ question }) => ({ question, inputmode: wanted(question) })));
+                assert.ok(asked.some(({ inputmode }) => inputmode === "decimal"));
+                assert.equal((await fieldmodes(driver)).inputmode, "text", "the final pause");
+            });
+
+            it("after a report, draws the chart's lines through the table's speeds, named as its columns, and copies the report", async (t) => {
+                await openpage(driver, url());
+                await tofirstquestion(driver);
+                const native = nativecase("circumference-comparison-table");
+                // The report is out when the program asks whether to go on.
+                await answer(driver, native.answers.slice(0, native.answers.indexOf("i") + 1));
+                assert.equal(await cursorline(driver), questions[9]);
+                const lines = await chartlines(driver);
+                if (lines === null) {
+                    t.skip("the page draws no chart of the report");
+                    return;
+                }
+                const table = reporttable("circumference-comparison-table");
+                assert.deepEqual(lines.map((line) => line.name), table.labels);
+                for (const line of lines) {
+                    assert.equal(line.points.length, table.rows.length, `${line.name}: a vertex a row`);
+                }
+                const { stray, ...scales } = chartstray(lines, table);
+                assert.ok(stray <= 1, `the lines stray ${stray} px from axes through the table's speeds (${JSON.stringify(scales)})`);
+                const copied = await copiedtext(driver);
+                assert.equal(copied.error, null);
+                assert.deepEqual(copied.text.split("\n"), reportlines("circumference-comparison-table"));
+                assert.deepEqual(driver.errors, []);
+            });
+
+            if (place === "http") {
+                it("is controlled by its service worker and reloads offline to the pause", async (t) => {
+                    await openpage(driver, url());
+                    await untilwaiting(driver);
+                    const controlled = await workercontrols(driver);
+                    if (controlled === null) {
+                        t.skip("the page has no manifest and registers no service worker");
+                        return;
+                    }
+                    assert.equal(controlled, true);
+                    // The server stops as well where the engine has an offline
+                    // mode: Firefox's takes the network from the page but not
+                    // from its service worker, which could still fetch.
+                    await sites.built.host.stop();
+                    await driver.offline?.(true);
+                    try {
+                        await reloadpage(driver);
+                        await untilwaiting(driver);
+                        assert.equal(await cursorline(driver), pauseprompt);
+                        assert.deepEqual(driver.errors, []);
+                    } finally {
+                        await driver.offline?.(false);
+                        await sites.built.host.start();
+                    }
+                });
+            }
+        });
+    }
+}

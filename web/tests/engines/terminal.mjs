@@ -1,0 +1,75 @@
+// The page's terminal read and typed at as a rider would, through any engine's driver.
+import { pagecursorline, pagelines, pagerowcolours } from "../browser/terminalpage.mjs";
+
+export const screenlines = (driver) => driver.evaluate(pagelines);
+
+export const cursorline = (driver) => driver.evaluate(pagecursorline);
+
+// Where the run stands, and the page's footer.
+export const pagestate = (driver) =>
+    driver.evaluate(() => ({
+        runs: window.zefropage.runs,
+        ended: window.zefropage.ended,
+        waiting: window.zefropage.waiting,
+        keymode: window.zefropage.keymode,
+        notice: document.getElementById("avviso").textContent,
+        button: !document.getElementById("nuova").disabled,
+    }));
+
+// Polls `look` (an async function of the tests) until it answers something
+// true; on timeout the error tells where the run stood and what the terminal
+// showed last.
+export async function until(driver, what, look, timeout = 30000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+        const value = await look();
+        if (value) {
+            return value;
+        }
+        if (Date.now() > end) {
+            const state = await pagestate(driver).catch((error) => error.message);
+            const screen = await screenlines(driver).catch(() => []);
+            throw new Error(`${driver.name}: ${what} in ${timeout} ms\n${JSON.stringify(state)}\n${screen.slice(-8).join("\n")}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+}
+
+const untilhandle = (driver) =>
+    until(driver, "the page has no handle", () => driver.evaluate(() => window.zefropage !== undefined), 15000);
+
+// Opens the page, or loads it again, and waits for its handle.
+export async function openpage(driver, url) {
+    await driver.go(url);
+    await untilhandle(driver);
+}
+
+export async function reloadpage(driver) {
+    await driver.reload();
+    await untilhandle(driver);
+}
+
+// Resolves once the program waits for input with all it wrote in the
+// terminal; fails at once should the run end instead.
+export async function untilwaiting(driver, timeout) {
+    const look = () => driver.evaluate(() => window.zefropage.waiting || window.zefropage.ended);
+    await until(driver, "the program does not wait for input", look, timeout);
+    const state = await pagestate(driver);
+    if (state.ended) {
+        throw new Error(`${driver.name}: the run has ended (${state.notice})\n${(await screenlines(driver)).slice(-8).join("\n")}`);
+    }
+}
+
+export const untilended = (driver, timeout) =>
+    until(driver, "the run does not end", () => driver.evaluate(() => window.zefropage.ended), timeout);
+
+export const untilshown = (driver, text, timeout) =>
+    until(driver, `"${text}" does not show`, async () => (await screenlines(driver)).join("\n").includes(text), timeout);
+
+// Types a line key by key and presses Enter; "\b" in it stands for Backspace.
+export function typeline(driver, text) {
+    return driver.presseach([...Array.from(text, (c) => (c === "\b" ? "Backspace" : c)), "Enter"]);
+}
+
+// The foreground colour of every cell on the first row that contains `needle`.
+export const rowcolours = (driver, needle) => driver.evaluate(pagerowcolours, needle);
