@@ -280,7 +280,8 @@ export function crossengine(name, engine, places) {
                 assert.ok(stray <= 1, `the lines stray ${stray} px from axes through the table's speeds (${JSON.stringify(scales)})`);
                 const copied = await copiedtext(driver);
                 assert.equal(copied.error, null);
-                assert.deepEqual(copied.text.split("\n"), reportlines("circumference-comparison-table"));
+                // Line for line, each ended by its newline as the program printed it.
+                assert.equal(copied.text, reportlines("circumference-comparison-table").map((line) => line + "\n").join(""));
                 assert.deepEqual(driver.errors, []);
             });
 
