@@ -4,7 +4,8 @@
 // Only over http(s) (localhost included) may a page have a service worker;
 // opened from disk the page stays as it is. Precaching fetches the whole site
 // again, so it waits until the program has reached its first wait for the
-// rider and the browser is idle: the first visit is not slowed by it.
+// rider, the page has loaded all of its files and the browser is idle: the
+// first visit is not slowed by it.
 function keepoffline(ready) {
     if (!/^https?:$/.test(location.protocol)) {
         return;
@@ -19,7 +20,12 @@ function keepoffline(ready) {
         return;
     }
     const idle = window.requestIdleCallback || ((task) => setTimeout(task, 0));
-    ready.then(() =>
+    // The program can reach its first wait while the page's last scripts are
+    // still loading; a new build let in then would serve them from its cache.
+    const loaded = new Promise((resolve) =>
+        document.readyState === "complete" ? resolve() : window.addEventListener("load", resolve, { once: true })
+    );
+    Promise.all([ready, loaded]).then(() =>
         idle(() => navigator.serviceWorker.register("serviceworker.js").then(letnewbuildin, () => {}))
     );
 }

@@ -30,8 +30,11 @@ async function precache() {
             }
             // Kept as a fresh response: one that came through a redirect
             // (a host that sends index.html to its folder) may not answer a
-            // navigation.
-            return [url, new Response(body, { status: response.status, headers: response.headers })];
+            // navigation. Only its type goes with it: the host's encoding,
+            // length and caching describe what came over the wire, not the
+            // decoded body kept here.
+            const type = response.headers.get("Content-Type");
+            return [url, new Response(body, { status: response.status, headers: type ? { "Content-Type": type } : {} })];
         })
     );
     const cache = await caches.open(zefrocache);
