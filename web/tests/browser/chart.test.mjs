@@ -2,8 +2,8 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { launch, openpage, untilended, untilwaiting } from "./chromium.mjs";
-import { nativecase } from "./transcripts.mjs";
-import { nativereports, placeon, play, readchart, suitepage } from "./chartread.mjs";
+import { nativecase, nativereports } from "./transcripts.mjs";
+import { assertlines, placeon, play, readchart, suitepage } from "./chartread.mjs";
 
 // The page's figures printed as the table prints them (the page's own
 // printing, held against the native table digit for digit).
@@ -12,39 +12,6 @@ const printed = (page) =>
         labels: report.columns.map((column) => column.label),
         rows: report.rpm.map((rpm, row) => ({ rpm, speeds: report.columns.map((column) => printg(column.speeds[row], 3)) })),
     })));
-
-// Half a unit of a printed figure's last digit: the table's "123" stands for
-// anything from 122.5 to 123.5.
-const halfunit = (figure) => {
-    const digits = figure.replace(/^0\.0*/, "").replace(".", "").length;
-    const exponent = Math.floor(Math.log10(Math.abs(Number(figure))));
-    return 0.5 * 10 ** (exponent - digits + 1);
-};
-
-// Every line of a report ends on the table's speeds at 1000 and 12000 rpm,
-// within one pixel beyond what the printed digits leave open.
-function assertends(chart, report, native) {
-    const first = native.rows[0];
-    const last = native.rows.at(-1);
-    assert.deepEqual([first.rpm, last.rpm], [1000, 12000]);
-    assert.deepEqual(report.lines.map((line) => line.name), native.labels);
-    // The axis is labelled at both ends.
-    assert.deepEqual([chart.rpm.values[0], chart.rpm.values.at(-1)], [1000, 12000]);
-    report.lines.forEach((line, index) => {
-        assert.equal(line.points.length, 23, line.name);
-        for (const [[x, y], row] of [[line.points[0], first], [line.points.at(-1), last]]) {
-            const figure = row.speeds[index];
-            const kmh = Number(figure);
-            const room = Math.abs(placeon(chart.kmh, kmh + halfunit(figure)) - placeon(chart.kmh, kmh)) + 1;
-            assert.ok(Math.abs(x - placeon(chart.rpm, row.rpm)) <= 1, `${line.name} at ${row.rpm}: x ${x}`);
-            assert.ok(Math.abs(y - placeon(chart.kmh, kmh)) <= room, `${line.name} at ${row.rpm}: y ${y}, ${figure} km/h is at ${placeon(chart.kmh, kmh)} ± ${room}`);
-        }
-    });
-    // The axis runs from 0 to a round number above every speed drawn.
-    const top = chart.kmh.values.at(-1);
-    assert.equal(chart.kmh.values[0], 0);
-    assert.ok(native.rows.every((row) => row.speeds.every((speed) => Number(speed) < top)), `top ${top}`);
-}
 
 const layouts = [
     { layout: "3", name: "three-speed-decimal-ties" },
@@ -73,7 +40,7 @@ describe("the chart of a report", () => {
             assert.deepEqual(await printed(page), [{ labels: native.labels, rows: native.rows }]);
             const chart = await readchart(page);
             assert.equal(chart.reports.length, 1);
-            assertends(chart, chart.reports[0], native);
+            assertlines(chart, chart.reports[0], native);
             assert.deepEqual(
                 chart.reports[0].lines.map((line) => line.dashed),
                 native.labels.map((label, column) => column === dashed)
@@ -104,8 +71,8 @@ describe("reports of one run", () => {
         assert.deepEqual(two.reports.map((report) => report.previous), [true, false]);
         assert.ok(two.reports[0].opacity < 0.6 && two.reports[1].opacity === 1, JSON.stringify(two.reports.map((r) => r.opacity)));
         assert.ok(two.reports[0].lines.every((line, i) => line.width < two.reports[1].lines[i].width));
-        assertends(two, two.reports[0], first);
-        assertends(two, two.reports[1], second);
+        assertlines(two, two.reports[0], first);
+        assertlines(two, two.reports[1], second);
     });
 
     it("a pass rejected before its report leaves the chart as it was", async () => {

@@ -1,9 +1,7 @@
-// The chart read back from the page's SVG as drawn, the native tables to hold it against, and answers typed to reach a report.
-import { readFileSync } from "node:fs";
+// The chart read back from the page's SVG as drawn and held against the native tables, and answers typed to reach a report.
+import assert from "node:assert/strict";
 import { after, before } from "node:test";
 import { launch, openpage, typeline, untilwaiting } from "./chromium.mjs";
-
-const casesdir = new URL("../../../tests/e2e/cases/", import.meta.url);
 
 // One browser and one page for the tests of a suite, opened before them and closed after.
 export function suitepage(options) {
@@ -67,27 +65,37 @@ export function placeon(axis, value) {
     return at[0] + ((value - values[0]) / (values[last] - values[0])) * (at[last] - at[0]);
 }
 
-// A native case's report tables as printed: each report's column labels
-// (the header, split where two spaces part them) and rows of printed
-// figures; and each report's text, from its first line to its last row.
-export function nativereports(name) {
-    const lines = readFileSync(new URL(`${name}/expected`, casesdir), "latin1").split("\n");
-    const reports = [];
-    lines.forEach((line, index) => {
-        if (line.startsWith("Hai scelto la primaria ")) {
-            reports.push({ first: index, labels: null, rows: [] });
-        }
-        const report = reports.at(-1);
-        if (!report) {
-            return;
-        }
-        if (report.labels === null && /^ {8,}Prima/.test(line)) {
-            report.labels = line.trim().split(/ {2,}/);
-        } else if (/^ *\d+: /.test(line)) {
-            const [rpm, ...speeds] = line.trim().split(/:? +/);
-            report.rows.push({ rpm: Number(rpm), speeds });
-            report.last = index;
+// Half a unit of a printed figure's last digit: the table's "123" stands for
+// anything from 122.5 to 123.5.
+const halfunit = (figure) => {
+    const digits = figure.replace(/^0\.0*/, "").replace(".", "").length;
+    const exponent = Math.floor(Math.log10(Math.abs(Number(figure))));
+    return 0.5 * 10 ** (exponent - digits + 1);
+};
+
+// Every line of a report (one of readchart's) runs through the native
+// table's speeds, a vertex a row from 1000 to 12000 rpm, placed through the
+// axes as their labels mark them: within one pixel beyond what the printed
+// digits leave open.
+export function assertlines(chart, report, native) {
+    const first = native.rows[0];
+    const last = native.rows.at(-1);
+    assert.deepEqual([first.rpm, last.rpm], [1000, 12000]);
+    assert.deepEqual(report.lines.map((line) => line.name), native.labels);
+    // The axis is labelled at both ends.
+    assert.deepEqual([chart.rpm.values[0], chart.rpm.values.at(-1)], [1000, 12000]);
+    report.lines.forEach((line, index) => {
+        assert.equal(line.points.length, 23, line.name);
+        for (const [[x, y], row] of line.points.map((point, row) => [point, native.rows[row]])) {
+            const figure = row.speeds[index];
+            const kmh = Number(figure);
+            const room = Math.abs(placeon(chart.kmh, kmh + halfunit(figure)) - placeon(chart.kmh, kmh)) + 1;
+            assert.ok(Math.abs(x - placeon(chart.rpm, row.rpm)) <= 1, `${line.name} at ${row.rpm}: x ${x}`);
+            assert.ok(Math.abs(y - placeon(chart.kmh, kmh)) <= room, `${line.name} at ${row.rpm}: y ${y}, ${figure} km/h is at ${placeon(chart.kmh, kmh)} ± ${room}`);
         }
     });
-    return reports.map(({ first, last, labels, rows }) => ({ labels, rows, text: lines.slice(first, last + 1).join("\n") + "\n" }));
+    // The axis runs from 0 to a round number above every speed drawn.
+    const top = chart.kmh.values.at(-1);
+    assert.equal(chart.kmh.values[0], 0);
+    assert.ok(native.rows.every((row) => row.speeds.every((speed) => Number(speed) < top)), `top ${top}`);
 }

@@ -2,35 +2,10 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { cursorline, launch, openpage, screenlines, untilended, untilwaiting } from "./chromium.mjs";
-import { nativecase, questions, shownspan, typedtranscript } from "./transcripts.mjs";
+import { pagefield, restingfield } from "./terminalpage.mjs";
+import { askedon, keyboards, nativecase, questions, shownspan, typedtranscript } from "./transcripts.mjs";
 
-// The keyboard each question needs: digits for a size, a count of teeth or a
-// circumference; letters for a choice among [s], [1]/[2] or the gearbox's letters.
-const keyboards = new Map([
-    [questions[0], "text"],
-    [questions[1], "text"],
-    [questions[2], "decimal"],
-    [questions[3], "decimal"],
-    [questions[4], "decimal"],
-    [questions[5], "decimal"],
-    [questions[6], "decimal"],
-    [questions[7], "decimal"],
-    [questions[8], "text"],
-    [questions[9], "text"],
-]);
-
-const field = (page) =>
-    page.evaluate(() => {
-        const textarea = window.zefropage.terminal.textarea;
-        return {
-            focused: document.activeElement === textarea,
-            inputmode: textarea.getAttribute("inputmode"),
-            autocapitalize: textarea.getAttribute("autocapitalize"),
-            autocorrect: textarea.getAttribute("autocorrect"),
-            autocomplete: textarea.getAttribute("autocomplete"),
-            spellcheck: textarea.getAttribute("spellcheck"),
-        };
-    });
+const field = (page) => page.evaluate(pagefield);
 
 // A soft keyboard's word: composed first, then committed, as the input method sends it.
 async function commit(session, text) {
@@ -78,14 +53,7 @@ describe("a phone held upright (390×844)", () => {
             return { x: left + width / 2, y: top + height / 3 };
         });
         await page.touchscreen.tap(box.x, box.y);
-        assert.deepEqual(await field(page), {
-            focused: true,
-            inputmode: "text",
-            autocapitalize: "off",
-            autocorrect: "off",
-            autocomplete: "off",
-            spellcheck: "false",
-        });
+        assert.deepEqual(await field(page), restingfield);
     });
 
     it("answers from the input method run a whole pass, each question with its keyboard", async () => {
@@ -96,7 +64,7 @@ describe("a phone held upright (390×844)", () => {
         for (const answer of native.answers) {
             await untilwaiting(page);
             const question = await cursorline(page);
-            const asked = [...keyboards.keys()].find((text) => question.endsWith(text));
+            const asked = askedon(question);
             assert.ok(asked, `no question on "${question}":\n${(await screenlines(page)).slice(-12).join("\n")}`);
             assert.equal((await field(page)).inputmode, keyboards.get(asked), asked);
             await commit(session, answer);

@@ -2,7 +2,8 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { launch, openpage, statichost, sitedir, untilwaiting } from "./chromium.mjs";
-import { nativereports, play } from "./chartread.mjs";
+import { play } from "./chartread.mjs";
+import { nativereports } from "./transcripts.mjs";
 
 const buttons = (page) =>
     page.evaluate(() =>

@@ -45,3 +45,15 @@ export function pagerowcolours(needle) {
     }
     return [];
 }
+
+// The terminal's text field: whether it has the focus, the keyboard it asks a
+// phone for, and what the keyboard may do to the text.
+export function pagefield() {
+    const field = window.zefropage.terminal.textarea;
+    const attributes = ["inputmode", "autocapitalize", "autocorrect", "autocomplete", "spellcheck"];
+    return { focused: document.activeElement === field, ...Object.fromEntries(attributes.map((name) => [name, field.getAttribute(name)])) };
+}
+
+// The field focused at a question that wants letters: the text keyboard, and
+// nothing a phone's keyboard would change ("S" would mean no).
+export const restingfield = { focused: true, inputmode: "text", autocapitalize: "off", autocorrect: "off", autocomplete: "off", spellcheck: "false" };

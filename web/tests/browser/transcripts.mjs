@@ -18,20 +18,65 @@ export const questions = [
     "Vuoi calcolare le velocita' di altri rapporti? (premere [s] per continuare)",
 ];
 
+// The keyboard each question needs: digits for a size, a count of teeth or a
+// circumference; letters for a choice among [s], [1]/[2] or the gearbox's letters.
+export const keyboards = new Map([
+    [questions[0], "text"],
+    [questions[1], "text"],
+    [questions[2], "decimal"],
+    [questions[3], "decimal"],
+    [questions[4], "decimal"],
+    [questions[5], "decimal"],
+    [questions[6], "decimal"],
+    [questions[7], "decimal"],
+    [questions[8], "text"],
+    [questions[9], "text"],
+]);
+
+// The question a line ends with (the cursor's line), or undefined.
+export const askedon = (line) => [...keyboards.keys()].find((question) => line.endsWith(question));
+
 export const firstquestion = questions[0];
 export const lastline = "  Per contatti: zefro@example.org";
 
 const trimmed = (line) => line.replace(/ +$/, "");
 
+const readcase = (name, file) => readFileSync(new URL(`${name}/${file}`, casesdir), "latin1").split("\n");
+
 // The case's answers, one a line, and its whole output of a piped run (which
 // echoes nothing), its lines with trailing spaces trimmed.
 export function nativecase(name) {
-    const read = (file) => readFileSync(new URL(`${name}/${file}`, casesdir), "latin1");
-    const answers = read("input").split("\n");
+    const answers = readcase(name, "input");
     if (answers.at(-1) === "") {
         answers.pop();
     }
-    return { answers, output: read("expected").split("\n").map(trimmed) };
+    return { answers, output: readcase(name, "expected").map(trimmed) };
+}
+
+// A native case's report tables as printed: each report's column labels
+// (the header, split where two spaces part them) and rows of printed
+// figures; and each report's text, from its first line to its last row,
+// each line with its own spaces and ended by its newline.
+export function nativereports(name) {
+    const lines = readcase(name, "expected");
+    const reports = [];
+    lines.forEach((line, index) => {
+        if (line.startsWith("Hai scelto la primaria ")) {
+            reports.push({ first: index, labels: null, rows: [] });
+        }
+        const report = reports.at(-1);
+        if (!report) {
+            return;
+        }
+        if (report.labels === null && /^ {8,}Prima/.test(line)) {
+            report.labels = line.trim().split(/ {2,}/);
+        } else if (/^ *\d+: /.test(line)) {
+            const [rpm, ...speeds] = line.trim().split(/:? +/);
+            report.rows.push({ rpm: Number(rpm), speeds });
+            report.last = index;
+        }
+    });
+    return reports.map(({ first, last, labels, rows }) => ({ labels, rows, text: lines.slice(first, last + 1).join("\n") + "\n" }));
 }
 
 // The piped output as a terminal shows it when each answer is typed while the

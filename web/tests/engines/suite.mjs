@@ -6,12 +6,14 @@ import { appendFileSync, cpSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { sitedir, siteurl } from "../browser/chromium.mjs";
-import { lastline, nativecase, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
+import { askedon, keyboards, lastline, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
+import { assertlines, readchart } from "../browser/chartread.mjs";
+import { restingfield } from "../browser/terminalpage.mjs";
 import { subfolderhost } from "./host.mjs";
 import { fitted } from "./layout.mjs";
 import { cursorline, openpage, pagestate, reloadpage, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./terminal.mjs";
-import { fieldmodes, numberquestions, workercontrols } from "./phoneapp.mjs";
-import { chartlines, chartstray, copiedtext, reportlines, reporttable } from "./reportpanel.mjs";
+import { fieldmodes, workercontrols } from "./phoneapp.mjs";
+import { copiedtext } from "./reportpanel.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
 const title = "Versione 1.3";
@@ -237,64 +239,51 @@ export function crossengine(name, engine, places) {
                 });
             }
 
-            it("gives the terminal's field the keyboard each question needs", async (t) => {
+            it("gives the terminal's field the keyboard each question needs", async () => {
                 await openpage(driver, url());
                 await untilwaiting(driver);
-                const atpause = await fieldmodes(driver);
-                if (atpause.inputmode === null) {
-                    t.skip("the page sets no inputmode on the terminal's field");
-                    return;
-                }
                 // A phone's keyboard must not change what is typed: "S" would mean no.
-                assert.deepEqual(atpause, { inputmode: "text", autocapitalize: "off", autocorrect: "off", spellcheck: "false" });
+                assert.deepEqual(await fieldmodes(driver), restingfield);
                 await driver.press("Enter");
                 const asked = [];
-                await answer(driver, nativecase("metric-tyre-short-fourth").answers, async (question) => {
+                await answer(driver, nativecase("metric-tyre-short-fourth").answers, async (line) => {
                     const { inputmode } = await fieldmodes(driver);
-                    asked.push({ question, inputmode });
+                    asked.push({ question: askedon(line) ?? line, inputmode });
                 });
-                const wanted = (question) => (numberquestions.includes(question) ? "decimal" : "text");
-                assert.deepEqual(asked, asked.map(({ question }) => ({ question, inputmode: wanted(question) })));
+                assert.deepEqual(asked, asked.map(({ question }) => ({ question, inputmode: keyboards.get(question) })));
                 assert.ok(asked.some(({ inputmode }) => inputmode === "decimal"));
                 assert.equal((await fieldmodes(driver)).inputmode, "text", "the final pause");
             });
 
-            it("after a report, draws the chart's lines through the table's speeds, named as its columns, and copies the report", async (t) => {
+            it("after a report, draws the chart's lines through the table's speeds, named as its columns, and copies the report", async () => {
                 await openpage(driver, url());
                 await tofirstquestion(driver);
-                const native = nativecase("circumference-comparison-table");
+                const name = "circumference-comparison-table";
+                const answers = nativecase(name).answers;
                 // The report is out when the program asks whether to go on.
-                await answer(driver, native.answers.slice(0, native.answers.indexOf("i") + 1));
+                await answer(driver, answers.slice(0, answers.indexOf("i") + 1));
                 assert.equal(await cursorline(driver), questions[9]);
-                const lines = await chartlines(driver);
-                if (lines === null) {
-                    t.skip("the page draws no chart of the report");
-                    return;
-                }
-                const table = reporttable("circumference-comparison-table");
-                assert.deepEqual(lines.map((line) => line.name), table.labels);
-                for (const line of lines) {
-                    assert.equal(line.points.length, table.rows.length, `${line.name}: a vertex a row`);
-                }
-                const { stray, ...scales } = chartstray(lines, table);
-                assert.ok(stray <= 1, `the lines stray ${stray} px from axes through the table's speeds (${JSON.stringify(scales)})`);
+                const [native] = nativereports(name);
+                const chart = await readchart(driver);
+                assert.equal(chart.reports.length, 1);
+                assertlines(chart, chart.reports[0], native);
+                // The short fourth beside the four gears is drawn dashed.
+                assert.deepEqual(
+                    chart.reports[0].lines.map((line) => line.dashed),
+                    native.labels.map((label, column) => column === 4)
+                );
                 const copied = await copiedtext(driver);
                 assert.equal(copied.error, null);
                 // Line for line, each ended by its newline as the program printed it.
-                assert.equal(copied.text, reportlines("circumference-comparison-table").map((line) => line + "\n").join(""));
+                assert.equal(copied.text, native.text);
                 assert.deepEqual(driver.errors, []);
             });
 
             if (place === "http") {
-                it("is controlled by its service worker and reloads offline to the pause", async (t) => {
+                it("is controlled by its service worker and reloads offline to the pause", async () => {
                     await openpage(driver, url());
                     await untilwaiting(driver);
-                    const controlled = await workercontrols(driver);
-                    if (controlled === null) {
-                        t.skip("the page has no manifest and registers no service worker");
-                        return;
-                    }
-                    assert.equal(controlled, true);
+                    assert.equal(await workercontrols(driver), true);
                     // The server stops as well where the engine has an offline
                     // mode: Firefox's takes the network from the page but not
                     // from its service worker, which could still fetch.
