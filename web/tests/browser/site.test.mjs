@@ -83,6 +83,16 @@ const layout = (page) =>
         };
     });
 
+// Once the window has changed size: the terminal has taken its new shape
+// (`wanted`), and its screen lies within the window again. The fit can take
+// more than one frame (the columns first, then the font stepped down should
+// they not fit after all), so the shape alone is not enough.
+const refitted = (page, wanted, arg) =>
+    page.waitForFunction(`(${wanted})(window.zefropage.terminal, ${JSON.stringify(arg)}) && (() => {
+        const screen = window.zefropage.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
+        return screen.left >= 0 && screen.right <= window.innerWidth;
+    })()`);
+
 // Within the width, the rows filling the box to less than a row, nothing to
 // scroll; the columns by the fit rule: 80 where they fit at 12 px or more,
 // else as many as fit at 12 px, else 66 as large as they fit.
@@ -142,10 +152,10 @@ describe("the terminal's size", () => {
         const large = await layout(page);
         // Narrower than the terminal's box beside the chart was.
         await page.setViewport({ width: 480, height: 700 });
-        await page.waitForFunction((size) => window.zefropage.terminal.options.fontSize < size, {}, large.fontsize);
+        await refitted(page, (term, size) => term.options.fontSize < size, large.fontsize);
         fitted(await layout(page), 480, 700);
         await page.setViewport({ width: 390, height: 700 });
-        await page.waitForFunction(() => window.zefropage.terminal.cols === 66);
+        await refitted(page, (term) => term.cols === 66);
         fitted(await layout(page), 390, 700);
         await page.close();
     });
