@@ -1,7 +1,7 @@
 // The page in a real browser: the pause, answers typed ahead of it, a paste, Ctrl-D, a new run; the program's output copied, its failure told.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import {
@@ -207,4 +207,34 @@ describe("the program's output", () => {
             }
         });
     }
+});
+
+describe("a program that cannot start", () => {
+    let browser;
+    let brokensite;
+    before(async () => {
+        browser = await launch();
+        // The real program's glue with WebAssembly that is not WebAssembly:
+        // "AAAA" is four zero bytes, not the module's magic number.
+        brokensite = mkdtempSync(path.join(tmpdir(), "zefro-broken-"));
+        cpSync(sitedir, brokensite, { recursive: true });
+        writeFileSync(path.join(brokensite, "zefro-wasm.js"), 'var zefrowasm = "AAAA";\n');
+    });
+    after(async () => {
+        await (browser && browser.close());
+        rmSync(brokensite, { recursive: true, force: true });
+    });
+
+    it("is told to the rider, who may try again, each try failing alike", async () => {
+        const page = await openpage(browser, { url: siteurl(brokensite) });
+        await untilended(page);
+        let state = await pagestate(page);
+        assert.equal(state.notice, "Il programma non si è avviato: Invio o R per riprovare.");
+        assert.equal(state.button, true);
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => window.zefropage.runs === 2 && window.zefropage.ended);
+        state = await pagestate(page);
+        assert.match(state.notice, /non si è avviato/);
+        assert.deepEqual(page.errors, []);
+    });
 });

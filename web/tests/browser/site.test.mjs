@@ -12,8 +12,7 @@ import { questions } from "./transcripts.mjs";
 const zipfile = process.env.ZEFRO_ZIP || path.join(sitedir, "..", "packages", "zefro-1.3-web.zip");
 
 // Opens the page at `url`, plays up to the first question, and checks that
-// every request stayed under `folder` (the program's WebAssembly comes inline,
-// as a data: URL inside zefro-web.js).
+// every request stayed under `folder`.
 async function playsfrom(browser, url, folder) {
     const requests = [];
     const page = await openpage(browser, { url, requests });
@@ -22,7 +21,7 @@ async function playsfrom(browser, url, folder) {
     await untilwaiting(page);
     assert.equal(await cursorline(page), questions[0]);
     assert.ok(requests.length > 0);
-    const outside = requests.filter((request) => !request.startsWith(folder) && !request.startsWith("data:"));
+    const outside = requests.filter((request) => !request.startsWith(folder));
     assert.deepEqual(outside.map((request) => request.slice(0, 100)), []);
     assert.deepEqual(page.errors, []);
     assert.deepEqual(page.consoleerrors, []);
