@@ -2,11 +2,13 @@
 "use strict";
 
 // 80 columns when they fit at a legible size. The program's widest fixed
-// line (the title screen's) is 66 columns, so a narrower box keeps as many
-// columns as fit at the legible size, never fewer than 66, and only below
+// lines, the title screen's, take 68 columns: 67 to their last star and the
+// blank the program prints after it (with fewer, each of them would wrap, its
+// star or its blank on a row of its own). So a narrower box keeps as many
+// columns as fit at the legible size, never fewer than 68, and only below
 // that does the text get smaller. Prompts and closing notes wrap anywhere.
 const fitwidest = 80;
-const fitnarrowest = 66;
+const fitnarrowest = 68;
 const fitlegible = 12;
 const fitmaxfontsize = 32;
 

@@ -1,6 +1,7 @@
 // The page on a phone held upright: legible text, a tap to type, the keyboard each answer needs, answers from the input method, the question above the keyboard.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { cursorline, launch, openpage, screenlines, untilended, untilwaiting } from "./chromium.mjs";
 import { pagefield, restingfield } from "./terminalpage.mjs";
 import { askedon, keyboards, nativecase, questions, shownspan, typedtranscript } from "./transcripts.mjs";
@@ -24,6 +25,21 @@ const cursorinview = (page) =>
 
 // All the program wrote, its lines as it wrote them, whatever the rows and columns.
 const written = async (page) => (await screenlines(page)).join("\n").trimEnd();
+
+// The title screen's eight rows of stars, as the native console shows them.
+const titlerows = (() => {
+    const lines = readFileSync(new URL("../../../tests/e2e/splash.txt", import.meta.url), "latin1").split("\n");
+    const first = lines.findIndex((line) => /^ +\*{8} {4}\*{8}/.test(line));
+    return lines.slice(first, first + 8).map((line) => line.trimEnd());
+})();
+
+// The terminal's rows as they are drawn, each on its own (wrapped lines not
+// joined), without the blanks they end with.
+const drawnrows = (page) =>
+    page.evaluate(() => {
+        const buffer = window.zefropage.terminal.buffer.active;
+        return Array.from({ length: buffer.length }, (_, i) => buffer.getLine(i).translateToString().trimEnd());
+    });
 
 describe("a phone held upright (390×844)", () => {
     let browser;
@@ -97,10 +113,27 @@ describe("a phone held upright (390×844)", () => {
         assert.equal(await written(page), upright);
         // Upright again, the keyboard open: the window is shortened to 420.
         await page.setViewport({ width: 390, height: 420, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
-        await page.waitForFunction(() => window.zefropage.terminal.cols === 66 && window.zefropage.terminal.rows < 40);
+        await page.waitForFunction(() => window.zefropage.terminal.cols === 68 && window.zefropage.terminal.rows < 40);
         assert.equal(await written(page), upright);
         const cursor = await cursorinview(page);
         assert.ok(cursor.scrolled && cursor.top >= 0 && cursor.bottom <= cursor.height, JSON.stringify(cursor));
         assert.equal(await cursorline(page), questions[0]);
+    });
+});
+
+describe("the title screen on a phone held upright (390×844)", () => {
+    let browser;
+    before(async () => (browser = await launch()));
+    after(async () => browser && browser.close());
+
+    it("draws each of its rows whole, none of them wrapped", async () => {
+        const page = await openpage(browser, { width: 390, height: 844, phone: true });
+        await untilwaiting(page);
+        await page.keyboard.press("Enter");
+        await untilwaiting(page);
+        const rows = await drawnrows(page);
+        const top = rows.indexOf(titlerows[0]);
+        assert.ok(top >= 0, rows.join("\n"));
+        assert.deepEqual(rows.slice(top, top + 8), titlerows);
     });
 });

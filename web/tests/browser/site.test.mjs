@@ -94,7 +94,7 @@ const refitted = (page, wanted, arg) =>
 
 // Within the width, the rows filling the box to less than a row, nothing to
 // scroll; the columns by the fit rule: 80 where they fit at 12 px or more,
-// else as many as fit at 12 px, else 66 as large as they fit.
+// else as many as fit at 12 px, else 68 as large as they fit.
 function fitted(shape, width, height) {
     const all = JSON.stringify(shape);
     assert.ok(shape.screen.left >= 0 && shape.screen.right <= width, all);
@@ -106,12 +106,12 @@ function fitted(shape, width, height) {
     if (shape.cols === 80) {
         assert.ok(shape.fontsize >= 12, all);
     } else if (shape.fontsize >= 12) {
-        assert.ok(shape.cols > 66 && shape.cols < 80 && shape.fontsize === 12, all);
+        assert.ok(shape.cols > 68 && shape.cols < 80 && shape.fontsize === 12, all);
         assert.ok(used + cell > shape.box.room, `one more column would fit: ${all}`);
     } else {
-        assert.equal(shape.cols, 66, all);
+        assert.equal(shape.cols, 68, all);
     }
-    if (shape.cols === 80 || shape.cols === 66) {
+    if (shape.cols === 80 || shape.cols === 68) {
         // The font grows with the box: the columns take most of its width.
         assert.ok(used > 0.95 * shape.box.room, all);
     }
@@ -128,8 +128,8 @@ describe("the terminal's size", () => {
         { name: "a phone held sideways", width: 844, height: 390, phone: true, cols: 80 },
         // 80 columns would need text under 12 px.
         { name: "a narrow window", width: 560, height: 700, cols: "between" },
-        { name: "a phone held upright", width: 390, height: 844, phone: true, cols: 66 },
-        { name: "a very narrow window", width: 300, height: 600, cols: 66 },
+        { name: "a phone held upright", width: 390, height: 844, phone: true, cols: 68 },
+        { name: "a very narrow window", width: 300, height: 600, cols: 68 },
     ];
     for (const { name, width, height, phone, cols } of windows) {
         it(`fits ${name} (${width}×${height})`, async () => {
@@ -138,7 +138,7 @@ describe("the terminal's size", () => {
             const shape = await layout(page);
             fitted(shape, width, height);
             if (cols === "between") {
-                assert.ok(shape.cols > 66 && shape.cols < 80, JSON.stringify(shape));
+                assert.ok(shape.cols > 68 && shape.cols < 80, JSON.stringify(shape));
             } else {
                 assert.equal(shape.cols, cols);
             }
@@ -154,7 +154,7 @@ describe("the terminal's size", () => {
         await refitted(page, (term, size) => term.options.fontSize < size, large.fontsize);
         fitted(await layout(page), 480, 700);
         await page.setViewport({ width: 390, height: 700 });
-        await refitted(page, (term) => term.cols === 66);
+        await refitted(page, (term) => term.cols === 68);
         fitted(await layout(page), 390, 700);
         await page.close();
     });
