@@ -2,10 +2,9 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { appendFileSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { launch, openpage, screenlines, sitedir, statichost, typeline, untilended, untilshown, untilwaiting } from "./chromium.mjs";
+import { launch, openpage, screenlines, sitecopy, sitedir, statichost, typeline, untilended, untilshown, untilwaiting } from "./chromium.mjs";
 import { nativecase, shownspan, typedtranscript } from "./transcripts.mjs";
 
 const folder = "/zefro/";
@@ -95,8 +94,7 @@ describe("a new build on the host", () => {
     let host;
     before(async () => {
         browser = await launch();
-        root = mkdtempSync(path.join(tmpdir(), "zefro-host-"));
-        cpSync(sitedir, root, { recursive: true });
+        root = sitecopy("host");
         host = await hostsite(root);
     });
     after(async () => {

@@ -1,5 +1,5 @@
 // Headless Debian Chromium driven by puppeteer-core, and the page's terminal read and typed at as a rider would.
-import { createReadStream, mkdtempSync, rmSync, statSync } from "node:fs";
+import { cpSync, createReadStream, mkdtempSync, rmSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -15,6 +15,14 @@ export const sitedir = path.resolve(process.env.ZEFRO_SITE || new URL("../../../
 
 export function siteurl(dir = sitedir) {
     return pathToFileURL(path.join(dir, "index.html")).href;
+}
+
+// A copy of the built site in a new temporary folder named after `name`, for
+// a test that changes its files; the caller removes it.
+export function sitecopy(name) {
+    const dir = mkdtempSync(path.join(tmpdir(), `zefro-${name}-`));
+    cpSync(sitedir, dir, { recursive: true });
+    return dir;
 }
 
 // A static host on the loopback address, serving the files under `root` as

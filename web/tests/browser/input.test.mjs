@@ -1,8 +1,7 @@
 // The page in a real browser: the pause, answers typed ahead of it, a paste, Ctrl-D, a new run; the program's output copied, its failure told.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { cpSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import {
     ctrl,
@@ -10,7 +9,7 @@ import {
     launch,
     openpage,
     screenlines,
-    sitedir,
+    sitecopy,
     siteurl,
     statichost,
     typeline,
@@ -168,8 +167,7 @@ describe("the program's output", () => {
         browser = await launch();
         // The site with the stand-in program, which writes through one buffer
         // it overwrites at once, as wasm memory may be.
-        stubsite = mkdtempSync(path.join(tmpdir(), "zefro-stub-"));
-        cpSync(sitedir, stubsite, { recursive: true });
+        stubsite = sitecopy("stub");
         cpSync(new URL("../stub/zefro-web.js", import.meta.url), path.join(stubsite, "zefro-web.js"));
     });
     after(async () => {
@@ -216,8 +214,7 @@ describe("a program that cannot start", () => {
         browser = await launch();
         // The real program's glue with WebAssembly that is not WebAssembly:
         // "AAAA" is four zero bytes, not the module's magic number.
-        brokensite = mkdtempSync(path.join(tmpdir(), "zefro-broken-"));
-        cpSync(sitedir, brokensite, { recursive: true });
+        brokensite = sitecopy("broken");
         writeFileSync(path.join(brokensite, "zefro-wasm.js"), 'var zefrowasm = "AAAA";\n');
     });
     after(async () => {
