@@ -135,7 +135,11 @@ ptyrun::ptyrun(const char *const *command, const ptyoptions &options) {
             close(output[1]);
         }
         plainsignals();
-        setenv("TERM", "xterm", 1);
+        if (options.term != nullptr) {
+            setenv("TERM", options.term, 1);
+        } else {
+            unsetenv("TERM");
+        }
         if (options.ignorehangup) {
             signal(SIGHUP, SIG_IGN);
         }

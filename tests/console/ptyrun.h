@@ -27,11 +27,12 @@ struct ptyoptions {
     /// Standard output goes to a pipe the test holds instead of the terminal;
     /// nothing reads it until closeoutput() closes it.
     bool outputtopipe = false;
+    /// The program's TERM; null leaves it out of the environment.
+    const char *term = "xterm";
 };
 
 /// One run of `command` (a program and its arguments, ending in a null) with a new terminal as its
-/// controlling terminal and its standard input, output and error; TERM says the terminal shows
-/// colour.
+/// controlling terminal and its standard input, output and error, and TERM as the options say.
 class ptyrun {
   public:
     ptyrun(const char *const *command, const ptyoptions &options = {});

@@ -37,6 +37,18 @@ std::size_t count(const std::string &text, std::string_view what) {
     return n;
 }
 
+// The colour sequence in force at `at`: the last one written before it, if any.
+std::string colourat(const std::string &screen, std::size_t at) {
+    const auto start = screen.rfind("\x1b[", at);
+    if (start == std::string::npos) {
+        return "";
+    }
+    return screen.substr(start, screen.find('m', start) + 1 - start);
+}
+
+const std::string cyan = "\x1b[0;36m";
+const std::string plain = "\x1b[0m";
+
 const std::string_view firstquestion = "Se sai la circonferenza del pneumatico premi [s]: ";
 
 TEST(terminal, splashInCyanDialogueInDefaultColour) {
@@ -154,6 +166,9 @@ TEST(terminal, stoppedDuringThePauseAndContinuedItWaitsAgain) {
     EXPECT_TRUE(run.waitkeymode());
     EXPECT_TRUE(run.quiet(300ms)) << shown(run);
     keythenendofinput(run);
+    // The stop came between the two screens: the title is still cyan.
+    const std::string &screen = run.screen();
+    EXPECT_EQ(colourat(screen, screen.find(titlerows()[0])), cyan) << shown(run);
 }
 
 // Started as a session leader, as a terminal window starts it, the program's
@@ -194,6 +209,46 @@ TEST(terminal, hangUpDuringThePauseEndsTheRun) {
             EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
         } else {
             EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP) << *status;
+        }
+    }
+}
+
+// Colour only where TERM names a terminal that shows it. Each run goes on to
+// the last pause and a signal ends it there, where a terminal that showed
+// colour would get its reset: a terminal without colour gets no sequence at all.
+TEST(terminal, colourOnlyWhereTermShowsIt) {
+    const struct {
+        const char *name;
+        const char *term;
+        bool colour;
+    } cases[] = {
+        {"unset", nullptr, false},
+        {"empty", "", false},
+        {"dumb", "dumb", false},
+        {"xterm-256color", "xterm-256color", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ptyrun run(program, {.term = c.term});
+        const auto first = run.waitfor(pauseprompt);
+        ASSERT_TRUE(first) << shown(run);
+        run.type(" ");
+        const auto question = run.waitfor(firstquestion);
+        ASSERT_TRUE(question) << shown(run);
+        // A tyre size, then a notation that is neither 1 nor 2: the pass ends
+        // there, and "n" ends the run.
+        run.type("n\n3\nn\n");
+        ASSERT_TRUE(run.waitfor(pauseprompt, *first + 1)) << shown(run);
+        run.type("\x03");
+        const auto status = run.waitend();
+        ASSERT_TRUE(status) << shown(run);
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT) << *status;
+        const std::string &screen = run.screen();
+        if (c.colour) {
+            EXPECT_EQ(colourat(screen, *first), cyan) << shown(run);
+            EXPECT_EQ(colourat(screen, *question), plain) << shown(run);
+        } else {
+            EXPECT_EQ(count(screen, "\x1b"), 0u) << shown(run);
         }
     }
 }
