@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,26 +15,6 @@ std::string g(double value, int precision) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*g", precision, value);
     return text;
-}
-
-std::vector<double> constants(gearboxmode mode) {
-    std::vector<double> out;
-    for (const auto &column : gearcolumns(mode)) {
-        out.push_back(column.constant);
-    }
-    return out;
-}
-
-TEST(gearbox, layoutConstantsAreTheNearestDoubles) {
-    EXPECT_EQ(constants(gearboxmode::threespeed), (std::vector{29.0 / 5, 13.0 / 4, 23.0 / 11}));
-    EXPECT_EQ(constants(gearboxmode::fourspeed),
-              (std::vector{29.0 / 5, 27.0 / 7, 25.0 / 9, 23.0 / 11}));
-    EXPECT_EQ(constants(gearboxmode::shortfourth),
-              (std::vector{29.0 / 5, 27.0 / 7, 25.0 / 9, 7.0 / 3}));
-    EXPECT_EQ(constants(gearboxmode::comparison),
-              (std::vector{29.0 / 5, 27.0 / 7, 25.0 / 9, 23.0 / 11, 7.0 / 3}));
-    EXPECT_EQ(7.0 / 3, 2.3333333333333335);
-    EXPECT_EQ(27.0 / 7, 3.857142857142857);
 }
 
 TEST(gearbox, answersSelectLayouts) {

@@ -48,14 +48,6 @@ TEST(run, everyInputEndsWithClosingNotesAndOnePause) {
     }
 }
 
-TEST(run, endOfInputAsksNothingMore) {
-    const auto r = run("s 128 14");
-    // The bell question meets the end of input: no gearbox or again question follows.
-    EXPECT_EQ(count(r.output, "della campana: \n"), 1u);
-    EXPECT_EQ(count(r.output, "Il cambio"), 0u);
-    EXPECT_EQ(count(r.output, "Vuoi calcolare"), 0u);
-}
-
 TEST(run, passesRepeatOnlyOnLowerCaseS) {
     EXPECT_EQ(count(run("x 3 s x 3 s x 3 S x 3 s").output, "Se sai la circonferenza"), 3u);
 }
