@@ -241,6 +241,10 @@ termios ptyrun::settings() const {
     return now;
 }
 
+void ptyrun::setsettings(const termios &to) {
+    tcsetattr(slave_, TCSANOW, &to);
+}
+
 bool ptyrun::waitkeymode() {
     const auto until = deadline();
     for (;;) {

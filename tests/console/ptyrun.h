@@ -51,6 +51,8 @@ class ptyrun {
     /// The terminal's settings now, and as they were before the program started.
     termios settings() const;
     const termios &initial() const { return initial_; }
+    /// Sets the terminal's settings, as a shell does once a job of its has stopped.
+    void setsettings(const termios &to);
     /// Waits until the terminal delivers keys one at a time without echo.
     bool waitkeymode();
     /// Waits until the program's job has stopped (only with `asjob`).

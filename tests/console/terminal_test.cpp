@@ -155,20 +155,38 @@ void keythenendofinput(ptyrun &run) {
     EXPECT_TRUE(samesettings(run.settings(), run.initial()));
 }
 
+// Stopped during the pause and continued, it waits again in key mode. The
+// keyboard's stop signal it sees, and gives the terminal back as it was; a
+// stop it cannot see leaves that to the shell, which sets its own mode.
 TEST(terminal, stoppedDuringThePauseAndContinuedItWaitsAgain) {
-    ptyrun run(program, {.asjob = true});
-    ASSERT_TRUE(run.waitfor(pauseprompt)) << shown(run);
-    run.type("\x1a");
-    ASSERT_TRUE(run.waitstopped()) << shown(run);
-    EXPECT_TRUE(samesettings(run.settings(), run.initial()));
+    const struct {
+        const char *name;
+        void (*stop)(ptyrun &);
+        bool shellresets;
+    } cases[] = {
+        {"Ctrl-Z", [](ptyrun &run) { run.type("\x1a"); }, false},
+        {"SIGSTOP", [](ptyrun &run) { kill(run.pid(), SIGSTOP); }, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ptyrun run(program, {.asjob = true});
+        ASSERT_TRUE(run.waitfor(pauseprompt)) << shown(run);
+        ASSERT_TRUE(run.waitkeymode());
+        c.stop(run);
+        ASSERT_TRUE(run.waitstopped()) << shown(run);
+        if (c.shellresets) {
+            run.setsettings(run.initial());
+        }
+        EXPECT_TRUE(samesettings(run.settings(), run.initial()));
 
-    kill(run.pid(), SIGCONT);
-    EXPECT_TRUE(run.waitkeymode());
-    EXPECT_TRUE(run.quiet(300ms)) << shown(run);
-    keythenendofinput(run);
-    // The stop came between the two screens: the title is still cyan.
-    const std::string &screen = run.screen();
-    EXPECT_EQ(colourat(screen, screen.find(titlerows()[0])), cyan) << shown(run);
+        kill(run.pid(), SIGCONT);
+        EXPECT_TRUE(run.waitkeymode());
+        EXPECT_TRUE(run.quiet(300ms)) << shown(run);
+        keythenendofinput(run);
+        // The stop came between the two screens: the title is still cyan.
+        const std::string &screen = run.screen();
+        EXPECT_EQ(colourat(screen, screen.find(titlerows()[0])), cyan) << shown(run);
+    }
 }
 
 // Started as a session leader, as a terminal window starts it, the program's
