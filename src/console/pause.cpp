@@ -4,6 +4,7 @@
 
 #include "console/keymode.h"
 #include "console/terminal.h"
+#include "texts.h"
 
 namespace zefro {
 
@@ -19,7 +20,7 @@ void pause(consoleinput &input, std::ostream &out) {
     if (input.ended()) {
         return;
     }
-    out << pauseprompt << std::flush;
+    out << texts::pauseprompt << std::flush;
     terminal::expectanswer(terminal::answerkind::character);
     if (input.waitkey()) {
         out << std::endl;

@@ -2,14 +2,10 @@
 #pragma once
 
 #include <ostream>
-#include <string_view>
 
 #include "console/consoleinput.h"
 
 namespace zefro {
-
-/// What the pause writes before it waits, where we write it ourselves.
-inline constexpr std::string_view pauseprompt = "Premere un tasto per continuare . . . ";
 
 /// Waits for a key pressed after the pause began, when standard input is a
 /// terminal that can still give one; returns at once, writing nothing,

@@ -2,6 +2,7 @@
 #include "dialogue/run.h"
 
 #include "dialogue/pass.h"
+#include "texts.h"
 
 namespace zefro {
 
@@ -9,15 +10,10 @@ namespace {
 
 void closingnotes(std::ostream &out) {
     out << std::endl;
-    out << " Le velocita' sono espresse in km/h. " << std::endl;
-    out << " Le velocita' sono indicative, in quanto non si puo' tenere conto di tutti i "
-           "fattori (es. usura pneumatici). "
-        << std::endl;
-    out << " zefro 1.3, calcolatore delle velocita' di uno scooter in ogni marcia, "
-           "scritto dal gruppo zefro. "
-        << std::endl
-        << std::endl;
-    out << "  Per contatti: zefro@example.org" << std::endl << std::endl << std::endl;
+    out << texts::unitsnote << std::endl;
+    out << texts::roughnote << std::endl;
+    out << texts::credits << std::endl << std::endl;
+    out << texts::contact << std::endl << std::endl << std::endl;
 }
 
 } // namespace
