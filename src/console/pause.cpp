@@ -3,12 +3,11 @@
 #include "console/pause.h"
 
 #include "console/keymode.h"
-#include "console/terminal.h"
 #include "texts.h"
 
 namespace zefro {
 
-void pause(consoleinput &input, std::ostream &out) {
+void pause(consoleinput &input, std::ostream &out, const answerwatch &expect) {
     // Only a rider at a terminal can press a key.
     if (!input.isterminal() || input.ended()) {
         return;
@@ -21,7 +20,9 @@ void pause(consoleinput &input, std::ostream &out) {
         return;
     }
     out << texts::pauseprompt << std::flush;
-    terminal::expectanswer(terminal::answerkind::character);
+    if (expect) {
+        expect(answerkind::character);
+    }
     if (input.waitkey()) {
         out << std::endl;
     }

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "console/answerkind.h"
 #include "console/consoleinput.h"
 
 namespace zefro {
@@ -10,6 +11,7 @@ namespace zefro {
 /// Waits for a key pressed after the pause began, when standard input is a
 /// terminal that can still give one; returns at once, writing nothing,
 /// otherwise. Answers typed before it began stay in `input` for the questions.
-void pause(consoleinput &input, std::ostream &out);
+/// `expect`, if any, is told when the key is awaited, as a character.
+void pause(consoleinput &input, std::ostream &out, const answerwatch &expect = {});
 
 } // namespace zefro

@@ -19,8 +19,8 @@ void closingnotes(std::ostream &out) {
 } // namespace
 
 int runzefro(std::istream &in, std::ostream &out, const std::function<void()> &pause,
-             reportobserver *observer) {
-    questions ask(in, out);
+             reportobserver *observer, const answerwatch &expect) {
+    questions ask(in, out, expect);
     runstate state;
     while (runpass(ask, state, observer)) {
     }
