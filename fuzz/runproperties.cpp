@@ -6,22 +6,15 @@
 #include <string>
 
 #include "dialogue/run.h"
+#include "texts.h"
 
 namespace zefro {
 
 namespace {
 
-constexpr std::string_view closingnotes =
-    "\n"
-    " Le velocita' sono espresse in km/h. \n"
-    " Le velocita' sono indicative, in quanto non si puo' tenere conto di tutti i fattori (es. "
-    "usura pneumatici). \n"
-    " zefro 1.3, calcolatore delle velocita' di uno scooter in ogni marcia, scritto dal gruppo "
-    "zefro. \n"
-    "\n"
-    "  Per contatti: zefro@example.org\n"
-    "\n"
-    "\n";
+const std::string closingnotes =
+    "\n" + std::string(texts::unitsnote) + "\n" + std::string(texts::roughnote) + "\n" +
+    std::string(texts::credits) + "\n\n" + std::string(texts::contact) + "\n\n\n";
 
 // The output may not grow faster than the input: a pass that leads to another
 // one has read at least two bytes that are not white space (its tyre-known
@@ -45,8 +38,8 @@ std::size_t outputbound(std::size_t inputsize) {
     return onceonly + longestpass * (1 + inputsize / 2);
 }
 
-constexpr std::string_view reportstart = "Hai scelto la primaria ";
-constexpr std::string_view againprompt = "Vuoi calcolare le velocita' di altri rapporti?";
+constexpr std::string_view reportstart = texts::primary;
+constexpr std::string_view againprompt = texts::again;
 
 // A table row starts with its engine speed right-aligned in six columns and ": ".
 bool rowrpm(std::string_view line, int &rpm) {

@@ -18,21 +18,31 @@ constexpr double third = 25.0 / 9.0;
 constexpr double top = 23.0 / 11.0;
 constexpr double shortfourth = 7.0 / 3.0;
 
-// The last header label carries the newline that ends the header line.
+// Each gear once, with the constant it has in the four-speed box. A gear that
+// can be a layout's last column (the third on) has in its header label the
+// space and newline that end the header line, as the last column prints it.
 constexpr gearcolumn prima{"Prima: ", "Prima", first, 18, 10};
-constexpr gearcolumn seconda3{"Seconda: ", "Seconda", secondofthree, 10, 10};
-constexpr gearcolumn seconda4{"Seconda: ", "Seconda", secondoffour, 10, 10};
-constexpr gearcolumn terza{"Terza: ", "Terza", third, 10, 10};
-constexpr gearcolumn terzatop{"Terza: ", "Terza \n", top, 10, 10};
-constexpr gearcolumn quarta{"Quarta: ", "Quarta", top, 10, 10};
-constexpr gearcolumn quartalast{"Quarta: ", "Quarta \n", top, 10, 10};
-constexpr gearcolumn quartashort{"Quarta: ", "Quarta \n", shortfourth, 10, 10};
+constexpr gearcolumn seconda{"Seconda: ", "Seconda", secondoffour, 10, 10};
+constexpr gearcolumn terza{"Terza: ", "Terza \n", third, 10, 10};
+constexpr gearcolumn quarta{"Quarta: ", "Quarta \n", top, 10, 10};
 constexpr gearcolumn quartacorta{"Quarta corta: ", "Quarta corta \n", shortfourth, 16, 14};
 
-constexpr std::array threespeed{prima, seconda3, terzatop};
-constexpr std::array fourspeed{prima, seconda4, terza, quartalast};
-constexpr std::array withshortfourth{prima, seconda4, terza, quartashort};
-constexpr std::array comparison{prima, seconda4, terza, quarta, quartacorta};
+// The same gear with another constant.
+constexpr gearcolumn geared(gearcolumn column, double constant) {
+    column.constant = constant;
+    return column;
+}
+
+// A column that another one follows on the header line: its label without the line's end.
+constexpr gearcolumn followed(gearcolumn column) {
+    column.headerlabel.remove_suffix(2);
+    return column;
+}
+
+constexpr std::array threespeed{prima, geared(seconda, secondofthree), geared(terza, top)};
+constexpr std::array fourspeed{prima, seconda, followed(terza), quarta};
+constexpr std::array withshortfourth{prima, seconda, followed(terza), geared(quarta, shortfourth)};
+constexpr std::array comparison{prima, seconda, followed(terza), followed(quarta), quartacorta};
 
 } // namespace
 

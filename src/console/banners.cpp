@@ -2,6 +2,7 @@
 #include "console/banners.h"
 
 #include <initializer_list>
+#include <string_view>
 
 namespace zefro {
 

@@ -1,9 +1,8 @@
-// The text of the start-up screens: the maker's mark, its caption, the title, the version.
+// The block letters of the start-up screens: the maker's mark, its caption, the title.
 #pragma once
 
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace zefro {
 
@@ -21,8 +20,5 @@ std::string markcaption();
 
 /// The title "ZEFRO", rows of 68 characters.
 bannerrows titlerows();
-
-/// The line under the title, without its newline.
-inline constexpr std::string_view versionline = "           Versione 1.3 ";
 
 } // namespace zefro

@@ -3,11 +3,11 @@
 #include "console/pause.h"
 
 #include "console/keymode.h"
-#include "console/terminal.h"
+#include "texts.h"
 
 namespace zefro {
 
-void pause(consoleinput &input, std::ostream &out) {
+void pause(consoleinput &input, std::ostream &out, const answerwatch &expect) {
     // Only a rider at a terminal can press a key.
     if (!input.isterminal() || input.ended()) {
         return;
@@ -19,8 +19,10 @@ void pause(consoleinput &input, std::ostream &out) {
     if (input.ended()) {
         return;
     }
-    out << pauseprompt << std::flush;
-    terminal::expectanswer(terminal::answerkind::character);
+    out << texts::pauseprompt << std::flush;
+    if (expect) {
+        expect(answerkind::character);
+    }
     if (input.waitkey()) {
         out << std::endl;
     }

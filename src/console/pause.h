@@ -2,18 +2,16 @@
 #pragma once
 
 #include <ostream>
-#include <string_view>
 
+#include "console/answerkind.h"
 #include "console/consoleinput.h"
 
 namespace zefro {
 
-/// What the pause writes before it waits, where we write it ourselves.
-inline constexpr std::string_view pauseprompt = "Premere un tasto per continuare . . . ";
-
 /// Waits for a key pressed after the pause began, when standard input is a
 /// terminal that can still give one; returns at once, writing nothing,
 /// otherwise. Answers typed before it began stay in `input` for the questions.
-void pause(consoleinput &input, std::ostream &out);
+/// `expect`, if any, is told when the key is awaited, as a character.
+void pause(consoleinput &input, std::ostream &out, const answerwatch &expect = {});
 
 } // namespace zefro

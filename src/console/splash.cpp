@@ -3,6 +3,7 @@
 
 #include "console/banners.h"
 #include "console/color.h"
+#include "texts.h"
 
 namespace zefro {
 
@@ -36,7 +37,7 @@ void showsplash(std::ostream &out, const std::function<void()> &pause,
     linebreaks(out, 11);
     rows(out, titlerows());
     linebreaks(out, 1);
-    out << versionline << '\n';
+    out << texts::versionline << '\n';
     linebreaks(out, 7);
     out.flush();
     color(ATTR_NORMAL);

@@ -18,17 +18,4 @@ bool inputwaiting(int fd);
 /// (not asked on Windows, whose console colours through text attributes).
 bool showscolour();
 
-/// What main returns at the end of a run that ends with `status`; where
-/// returning from main does not end the program (a browser page, after a wait
-/// for the rider), it also sees that the program ends.
-int endrun(int status);
-
-/// What the program's next read of an answer is for: a number, or one
-/// character (a one-letter answer, or the pause's key).
-enum class answerkind { number, character };
-
-/// Tells the console which kind of answer comes next, before it is read, so
-/// that a page can offer the keyboard it needs; elsewhere nothing changes.
-void expectanswer(answerkind kind);
-
 } // namespace zefro::terminal

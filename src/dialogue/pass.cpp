@@ -1,16 +1,15 @@
 // The question pass. A rejected answer leaves the pass for its again question;
 // the end of input leaves it at once.
 #include "dialogue/pass.h"
+
 #include "dialogue/report.h"
+#include "texts.h"
 
 namespace zefro {
 
 namespace {
 
 enum class outcome { accepted, rejected, ended };
-
-constexpr std::string_view unreadablenumber =
-    "ERRORE: Valore non valido, inserisci un numero (es. 3.00 oppure 90). ";
 
 // Reads one figure into value, or says what the pass does instead.
 outcome askfigure(questions &ask, std::string_view prompt, double &value) {
@@ -20,7 +19,7 @@ outcome askfigure(questions &ask, std::string_view prompt, double &value) {
         value = answer.value;
         return outcome::accepted;
     case numberstatus::unreadable:
-        ask.out() << unreadablenumber << std::endl;
+        ask.out() << texts::unreadablenumber << std::endl;
         return outcome::rejected;
     case numberstatus::endofinput:
         break;
@@ -38,31 +37,30 @@ bool askletter(questions &ask, std::string_view prompt, char &value) {
 }
 
 outcome asktyre(questions &ask, runstate &s) {
-    if (!askletter(ask, "Se sai la circonferenza del pneumatico premi [s]: ", s.tyreknown)) {
+    if (!askletter(ask, texts::tyreknown, s.tyreknown)) {
         return outcome::ended;
     }
     if (s.tyreknown == 's') {
-        const auto o = askfigure(ask, "Inserisci la circonferenza (in cm): ", s.circumference);
+        const auto o = askfigure(ask, texts::circumference, s.circumference);
         if (o == outcome::accepted) {
             s.tyre = tyrefromcircumference(s.circumference);
         }
         return o;
     }
-    ask.out() << "Inserisci le misure del pneumatico." << std::endl;
-    if (!askletter(ask, "Se sono del tipo 3.00-10 premi [1], se sono del tipo 90/90-10 premi [2]: ",
-                   s.notation)) {
+    ask.out() << texts::sizes << std::endl;
+    if (!askletter(ask, texts::notation, s.notation)) {
         return outcome::ended;
     }
     if (s.notation != '1' && s.notation != '2') {
-        ask.out() << "Hai scelto un'opzione non valida.\n";
+        ask.out() << texts::badnotation;
         return outcome::rejected;
     }
-    auto o = askfigure(ask, "Inserisci la larghezza del battistrada: ", s.width);
+    auto o = askfigure(ask, texts::width, s.width);
     if (o == outcome::accepted && s.notation == '2') {
-        o = askfigure(ask, "Inserisci il tipo della spalla: ", s.aspect);
+        o = askfigure(ask, texts::aspect, s.aspect);
     }
     if (o == outcome::accepted) {
-        o = askfigure(ask, "Inserisci il diametro del cerchio: ", s.rim);
+        o = askfigure(ask, texts::rim, s.rim);
     }
     if (o == outcome::accepted) {
         s.tyre = s.notation == '1' ? tyrefrominch(s.width, s.rim)
@@ -72,26 +70,22 @@ outcome asktyre(questions &ask, runstate &s) {
 }
 
 outcome askgearing(questions &ask, runstate &s) {
-    auto o = askfigure(ask, "Inserisci il numero dei denti del pignoncino: ", s.gears.pinion);
+    auto o = askfigure(ask, texts::pinion, s.gears.pinion);
     if (o == outcome::accepted) {
-        o = askfigure(ask, "Inserisci il numero dei denti della campana: ", s.gears.bell);
+        o = askfigure(ask, texts::bell, s.gears.bell);
     }
     if (o != outcome::accepted) {
         return o;
     }
     if (s.gears.bell <= 0 || s.gears.pinion <= 0) {
-        ask.out() << "ERRORE: Il numero dei denti deve essere positivo! " << std::endl;
+        ask.out() << texts::badteeth << std::endl;
         return outcome::rejected;
     }
-    if (!askletter(ask,
-                   "Il cambio e' a 3 marce [3], 4 marce [4] o con quarta corta [c]? Se invece "
-                   "vuoi stampare una tabella con cambio a 4 marce affiancata dai valori della "
-                   "quarta corta premi [i]. ",
-                   s.gearbox)) {
+    if (!askletter(ask, texts::gearbox, s.gearbox)) {
         return outcome::ended;
     }
     if (!gearboxfromanswer(s.gearbox, s.gears.mode)) {
-        ask.out() << "Hai scelto un'opzione non valida. " << std::endl << std::endl;
+        ask.out() << texts::badgearbox << std::endl << std::endl;
         return outcome::rejected;
     }
     return outcome::accepted;
@@ -119,10 +113,7 @@ bool runpass(questions &ask, runstate &s, reportobserver *observer) {
     if (o == outcome::ended) {
         return false;
     }
-    return askletter(ask,
-                     "Vuoi calcolare le velocita' di altri rapporti? (premere [s] per continuare) ",
-                     s.again) &&
-           s.again == 's';
+    return askletter(ask, texts::again, s.again) && s.again == 's';
 }
 
 } // namespace zefro

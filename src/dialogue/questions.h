@@ -5,15 +5,19 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
+#include "console/answerkind.h"
 #include "dialogue/answerinput.h"
 
 namespace zefro {
 
-/// The console as the dialogue sees it: the rider's answers and the output stream.
+/// The console as the dialogue sees it: the rider's answers and the output
+/// stream; `expect`, if any, is told what each answer is for before it is read.
 class questions {
   public:
-    questions(std::istream &in, std::ostream &out) : input_(in), out_(out) {}
+    questions(std::istream &in, std::ostream &out, answerwatch expect = {})
+        : input_(in), out_(out), expect_(std::move(expect)) {}
 
     /// Writes the prompt, reads a character answer, writes a line break.
     /// Nothing at end of input.
@@ -26,10 +30,12 @@ class questions {
     std::ostream &out() { return out_; }
 
   private:
-    void prompt(std::string_view text);
+    // Writes the prompt and sees that it is on the console before the answer is read.
+    void prompt(std::string_view text, answerkind kind);
 
     answerinput input_;
     std::ostream &out_;
+    answerwatch expect_;
 };
 
 } // namespace zefro

@@ -3,6 +3,8 @@
 
 #include <iomanip>
 
+#include "texts.h"
+
 namespace zefro {
 
 std::vector<gearfigures> layoutfigures(const gearing &gears, const tyrefigures &tyre) {
@@ -16,14 +18,13 @@ std::vector<gearfigures> layoutfigures(const gearing &gears, const tyrefigures &
 
 void printreport(std::ostream &out, const gearing &gears, const tyrefigures &tyre,
                  std::span<const gearfigures> figures) {
-    out << "Hai scelto la primaria " << gears.pinion << "/" << gears.bell << ". " << std::endl;
-    out << "Ecco i rapporti delle singole marce: " << std::endl;
+    out << texts::primary << gears.pinion << "/" << gears.bell << ". " << std::endl;
+    out << texts::ratios << std::endl;
     for (const auto &gear : figures) {
         out << gear.column.summarylabel << std::setw(4) << gear.ratio << std::endl;
     }
-    out << "Il diametro del pneumatico e' " << tyre.diameter << "cm." << std::endl;
-    out << "La circonferenza di rotolamento e' " << tyre.circumference << "cm." << std::endl
-        << std::endl;
+    out << texts::diameter << tyre.diameter << texts::centimetres << std::endl;
+    out << texts::rolling << tyre.circumference << texts::centimetres << std::endl << std::endl;
 
     out << std::endl;
     for (const auto &gear : figures) {

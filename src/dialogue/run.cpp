@@ -2,6 +2,7 @@
 #include "dialogue/run.h"
 
 #include "dialogue/pass.h"
+#include "texts.h"
 
 namespace zefro {
 
@@ -9,22 +10,17 @@ namespace {
 
 void closingnotes(std::ostream &out) {
     out << std::endl;
-    out << " Le velocita' sono espresse in km/h. " << std::endl;
-    out << " Le velocita' sono indicative, in quanto non si puo' tenere conto di tutti i "
-           "fattori (es. usura pneumatici). "
-        << std::endl;
-    out << " zefro 1.3, calcolatore delle velocita' di uno scooter in ogni marcia, "
-           "scritto dal gruppo zefro. "
-        << std::endl
-        << std::endl;
-    out << "  Per contatti: zefro@example.org" << std::endl << std::endl << std::endl;
+    out << texts::unitsnote << std::endl;
+    out << texts::roughnote << std::endl;
+    out << texts::credits << std::endl << std::endl;
+    out << texts::contact << std::endl << std::endl << std::endl;
 }
 
 } // namespace
 
 int runzefro(std::istream &in, std::ostream &out, const std::function<void()> &pause,
-             reportobserver *observer) {
-    questions ask(in, out);
+             reportobserver *observer, const answerwatch &expect) {
+    questions ask(in, out, expect);
     runstate state;
     while (runpass(ask, state, observer)) {
     }

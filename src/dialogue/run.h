@@ -5,14 +5,15 @@
 #include <istream>
 #include <ostream>
 
+#include "console/answerkind.h"
 #include "dialogue/reportobserver.h"
 
 namespace zefro {
 
 /// Runs passes while the rider asks for them, then the closing notes and the
-/// final pause; `observer`, if any, is told of every report. Returns the exit
-/// status, always 0.
+/// final pause; `observer`, if any, is told of every report, and `expect`, if
+/// any, of what each answer is for. Returns the exit status, always 0.
 int runzefro(std::istream &in, std::ostream &out, const std::function<void()> &pause,
-             reportobserver *observer = nullptr);
+             reportobserver *observer = nullptr, const answerwatch &expect = {});
 
 } // namespace zefro

@@ -16,9 +16,12 @@
 
 #include "console/pause.h"
 #include "dialogue/answerinput.h"
+#include "texts.h"
 
 namespace zefro {
 namespace {
+
+using texts::pauseprompt;
 
 void put(int fd, std::string_view text) {
     ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "console/banners.h"
+#include "texts.h"
 
 namespace zefro {
 namespace {
@@ -46,8 +47,8 @@ TEST(showsplash, writesTheScreensWithTheirLineBreaksColoursAndPause) {
     // line break flushes; output is flushed before each change of colour.
     const std::string expected = "|<3>" + breaks(8) + lines(markrows()) + breaks(1) +
                                  markcaption() + '\n' + breaks(8) + "<pause>" + breaks(11) +
-                                 lines(titlerows()) + breaks(1) + "           Versione 1.3 \n" +
-                                 breaks(7) + "|<7>";
+                                 lines(titlerows()) + breaks(1) + std::string(texts::versionline) +
+                                 '\n' + breaks(7) + "|<7>";
     EXPECT_EQ(captured.str(), expected);
 }
 

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "console/banners.h"
-#include "console/pause.h"
 #include "ptyrun.h"
+#include "texts.h"
 
 namespace zefro::testing {
 namespace {
+
+using texts::pauseprompt;
 
 using namespace std::chrono_literals;
 
@@ -58,8 +60,8 @@ TEST(terminal, splashInCyanDialogueInDefaultColour) {
     ASSERT_TRUE(run.waitfor(firstquestion)) << shown(run);
     const std::string &screen = run.screen();
     const std::size_t positions[] = {
-        screen.find("\x1b[0;36m"),   screen.find(markrows()[0]),  screen.find(pauseprompt),
-        screen.find(titlerows()[0]), screen.find("Versione 1.3"), screen.find("\x1b[0m"),
+        screen.find("\x1b[0;36m"),   screen.find(markrows()[0]),      screen.find(pauseprompt),
+        screen.find(titlerows()[0]), screen.find(texts::versionline), screen.find("\x1b[0m"),
         screen.find(firstquestion),
     };
     for (std::size_t i = 0; i + 1 < std::size(positions); ++i) {

@@ -4,35 +4,35 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "texts.h"
+
 namespace zefro {
 namespace {
 
-const std::string tyreknown = "Se sai la circonferenza del pneumatico premi [s]: \n";
-const std::string circumference = "Inserisci la circonferenza (in cm): \n";
-const std::string sizes = "Inserisci le misure del pneumatico.\n";
-const std::string notation =
-    "Se sono del tipo 3.00-10 premi [1], se sono del tipo 90/90-10 premi [2]: \n";
-const std::string width = "Inserisci la larghezza del battistrada: \n";
-const std::string aspect = "Inserisci il tipo della spalla: \n";
-const std::string rim = "Inserisci il diametro del cerchio: \n";
-const std::string pinion = "Inserisci il numero dei denti del pignoncino: \n";
-const std::string bell = "Inserisci il numero dei denti della campana: \n";
-const std::string gearbox =
-    "Il cambio e' a 3 marce [3], 4 marce [4] o con quarta corta [c]? Se invece vuoi stampare "
-    "una tabella con cambio a 4 marce affiancata dai valori della quarta corta premi [i]. \n";
-const std::string again =
-    "Vuoi calcolare le velocita' di altri rapporti? (premere [s] per continuare) \n";
-const std::string closing =
-    "\n Le velocita' sono espresse in km/h. \n"
-    " Le velocita' sono indicative, in quanto non si puo' tenere conto di tutti i fattori (es. "
-    "usura pneumatici). \n"
-    " zefro 1.3, calcolatore delle velocita' di uno scooter in ogni marcia, scritto dal gruppo "
-    "zefro. \n\n"
-    "  Per contatti: zefro@example.org\n\n\n";
+// A text as the output shows it when a line break follows: a question, or a message.
+std::string withbreak(std::string_view text) {
+    return std::string(text) + '\n';
+}
+
+const std::string tyreknown = withbreak(texts::tyreknown);
+const std::string circumference = withbreak(texts::circumference);
+const std::string sizes = withbreak(texts::sizes);
+const std::string notation = withbreak(texts::notation);
+const std::string width = withbreak(texts::width);
+const std::string aspect = withbreak(texts::aspect);
+const std::string rim = withbreak(texts::rim);
+const std::string pinion = withbreak(texts::pinion);
+const std::string bell = withbreak(texts::bell);
+const std::string gearbox = withbreak(texts::gearbox);
+const std::string again = withbreak(texts::again);
+const std::string closing = "\n" + std::string(texts::unitsnote) + "\n" +
+                            std::string(texts::roughnote) + "\n" + std::string(texts::credits) +
+                            "\n\n" + std::string(texts::contact) + "\n\n\n";
 
 struct endcase {
     const char *input;
@@ -52,12 +52,11 @@ TEST(pass, endOfInputAtEachQuestion) {
         {"s\n128\n14\n", {tyreknown, circumference, pinion, bell}},
         {"s\n128\n14\n50\n", {tyreknown, circumference, pinion, bell, gearbox}},
         // Rejected passes still reach the again question, which meets the end.
-        {"n\n3\n", {tyreknown, sizes, notation, "Hai scelto un'opzione non valida.\n", again}},
+        {"n\n3\n", {tyreknown, sizes, notation, std::string(texts::badnotation), again}},
         {"s\n128\n0\n50\n",
-         {tyreknown, circumference, pinion, bell,
-          "ERRORE: Il numero dei denti deve essere positivo! \n", again}},
+         {tyreknown, circumference, pinion, bell, withbreak(texts::badteeth), again}},
         {"s\n128\n14\n50\nx\n",
-         {tyreknown, circumference, pinion, bell, gearbox, "Hai scelto un'opzione non valida. \n\n",
+         {tyreknown, circumference, pinion, bell, gearbox, withbreak(texts::badgearbox) + "\n",
           again}},
         // A last answer with no newline after it still counts; only white space
         // after it is the same as nothing.
@@ -65,7 +64,7 @@ TEST(pass, endOfInputAtEachQuestion) {
         {"s\n128\n14 \t\r\n\n  ", {tyreknown, circumference, pinion, bell}},
         // The first question of a later pass.
         {"n\n3\ns\n",
-         {tyreknown, sizes, notation, "Hai scelto un'opzione non valida.\n", again, tyreknown}},
+         {tyreknown, sizes, notation, std::string(texts::badnotation), again, tyreknown}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.input);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/run.h"
+#include "texts.h"
 
 namespace zefro {
 namespace {
@@ -74,12 +75,12 @@ TEST(reportobserver, toldOfEachReportAndNotOfRejectedPasses) {
         // The text in between is the report: the summary's first line to the
         // last row and its empty line, and nothing of the questions around it.
         const std::string report = text.substr(seen.start, seen.end - seen.start);
-        EXPECT_TRUE(report.starts_with("Hai scelto la primaria ")) << report;
+        EXPECT_TRUE(report.starts_with(texts::primary)) << report;
         const auto lastrow = report.rfind("\n 12000: ");
         ASSERT_NE(lastrow, std::string::npos);
         EXPECT_EQ(report.find('\n', lastrow + 1), report.size() - 2);
         EXPECT_TRUE(report.ends_with("\n\n"));
-        EXPECT_TRUE(text.substr(seen.end).starts_with("Vuoi calcolare"));
+        EXPECT_TRUE(text.substr(seen.end).starts_with(texts::again));
     }
 }
 

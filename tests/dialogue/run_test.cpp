@@ -3,8 +3,11 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
+
+#include "texts.h"
 
 namespace zefro {
 namespace {
@@ -23,7 +26,7 @@ runresult run(const std::string &input) {
     return {status, pauses, out.str()};
 }
 
-std::size_t count(const std::string &text, const std::string &what) {
+std::size_t count(const std::string &text, std::string_view what) {
     std::size_t n = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
         ++n;
@@ -31,7 +34,7 @@ std::size_t count(const std::string &text, const std::string &what) {
     return n;
 }
 
-const std::string closing = "  Per contatti: zefro@example.org\n\n\n";
+const std::string closing = std::string(texts::contact) + "\n\n\n";
 
 TEST(run, everyInputEndsWithClosingNotesAndOnePause) {
     const char *inputs[] = {
@@ -44,21 +47,21 @@ TEST(run, everyInputEndsWithClosingNotesAndOnePause) {
         EXPECT_EQ(r.pauses, 1);
         ASSERT_GE(r.output.size(), closing.size());
         EXPECT_EQ(r.output.substr(r.output.size() - closing.size()), closing);
-        EXPECT_EQ(count(r.output, "Le velocita' sono espresse"), 1u);
+        EXPECT_EQ(count(r.output, texts::unitsnote), 1u);
     }
 }
 
 TEST(run, passesRepeatOnlyOnLowerCaseS) {
-    EXPECT_EQ(count(run("x 3 s x 3 s x 3 S x 3 s").output, "Se sai la circonferenza"), 3u);
+    EXPECT_EQ(count(run("x 3 s x 3 s x 3 S x 3 s").output, texts::tyreknown), 3u);
 }
 
 TEST(run, unreadableNumberDropsItsLine) {
     // "si": the i is left for the circumference question; the rest of that line
     // goes with it, and the next line answers the again question.
     const auto r = run("si 14 50\ns\nx 3 n\n");
-    EXPECT_EQ(count(r.output, "ERRORE: Valore non valido"), 1u);
-    EXPECT_EQ(count(r.output, "Se sai la circonferenza"), 2u);
-    EXPECT_EQ(count(r.output, "pignoncino"), 0u);
+    EXPECT_EQ(count(r.output, texts::unreadablenumber), 1u);
+    EXPECT_EQ(count(r.output, texts::tyreknown), 2u);
+    EXPECT_EQ(count(r.output, texts::pinion), 0u);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // which hands over bytes when its line discipline has them.
 #include "console/terminal.h"
 
-#include <cstdlib>
 #include <emscripten.h>
 
 namespace zefro::terminal {
@@ -32,9 +31,6 @@ EM_JS(int, pagewaiting, (), {
     return Module.zefroinput.length > 0 ? 1 : 0;
 });
 
-// The page offers the keyboard for the kind of answer: 0 a number, 1 a character.
-EM_JS(void, pageexpects, (int kind), { Module.zefroterminal.expectanswer(kind === 0 ? "number" : "character"); });
-
 } // namespace
 
 // The page is a terminal a rider types at.
@@ -52,20 +48,6 @@ bool inputwaiting(int) {
 
 bool showscolour() {
     return true;
-}
-
-// Once main has waited for the page, its return ends nothing: the runtime
-// only exits, telling the page through onExit, when exit is called. Called
-// from a task of its own, exit's unwinding stays out of the program's stack.
-int endrun(int status) {
-    static int ending = 0;
-    ending = status;
-    emscripten_async_call([](void *) { std::exit(ending); }, nullptr, 0);
-    return status;
-}
-
-void expectanswer(answerkind kind) {
-    pageexpects(kind == answerkind::number ? 0 : 1);
 }
 
 } // namespace zefro::terminal

@@ -3,9 +3,9 @@
 // know its virtual system.
 #include "console/terminal.h"
 
-#include <cerrno>
 #include <emscripten.h>
-#include <unistd.h>
+
+#include "console/descriptorread.h"
 
 namespace zefro::terminal {
 
@@ -64,20 +64,7 @@ long readinput(int fd, char *to, unsigned size) {
     if (const int taken = nodetakewaiting(to, static_cast<int>(size)); taken > 0) {
         return taken;
     }
-    for (;;) {
-        const ssize_t n = ::read(fd, to, size);
-        if (n > 0) {
-            return static_cast<long>(n);
-        }
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            nodenap();
-            continue;
-        }
-        return 0;
-    }
+    return readdescriptor(fd, to, size, [](int) { nodenap(); });
 }
 
 bool inputwaiting(int fd) {
@@ -88,12 +75,5 @@ bool showscolour() {
     static const bool yes = nodeshowscolour() != 0;
     return yes;
 }
-
-int endrun(int status) {
-    return status;
-}
-
-// A terminal has one keyboard for every answer.
-void expectanswer(answerkind) {}
 
 } // namespace zefro::terminal

@@ -7,30 +7,26 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "console/descriptorread.h"
+
 namespace zefro::terminal {
+
+namespace {
+
+// Someone left the descriptor non-blocking: wait for it instead.
+void waitforinput(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    poll(&p, 1, -1);
+}
+
+} // namespace
 
 bool openinput(int fd) {
     return isatty(fd) != 0;
 }
 
 long readinput(int fd, char *to, unsigned size) {
-    for (;;) {
-        const ssize_t n = ::read(fd, to, size);
-        if (n > 0) {
-            return static_cast<long>(n);
-        }
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // Someone left the descriptor non-blocking: wait for it instead.
-            pollfd p{fd, POLLIN, 0};
-            poll(&p, 1, -1);
-            continue;
-        }
-        // End of file, or a terminal that hung up (EIO): nothing more will come.
-        return 0;
-    }
+    return readdescriptor(fd, to, size, waitforinput);
 }
 
 bool inputwaiting(int fd) {
@@ -50,12 +46,5 @@ bool showscolour() {
     }();
     return yes;
 }
-
-int endrun(int status) {
-    return status;
-}
-
-// A terminal has one keyboard for every answer.
-void expectanswer(answerkind) {}
 
 } // namespace zefro::terminal

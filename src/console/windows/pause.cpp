@@ -5,7 +5,8 @@
 
 namespace zefro {
 
-void pause(consoleinput &input, std::ostream &out) {
+// The console's one keyboard serves the pause as every answer: no one to tell.
+void pause(consoleinput &input, std::ostream &out, const answerwatch &) {
     // Reading redirected input, the command would swallow a character of the
     // next answer: it runs only where a key can come from a rider.
     if (!input.isterminal() || input.ended()) {

@@ -32,11 +32,4 @@ bool inputwaiting(int) {
     return false;
 }
 
-int endrun(int status) {
-    return status;
-}
-
-// A console has one keyboard for every answer.
-void expectanswer(answerkind) {}
-
 } // namespace zefro::terminal

@@ -1,6 +1,6 @@
 // The report's figures to the page: one call with plain numbers and two arrays
 // in the program's memory, which the page copies before the call returns.
-#include "console/browser/pagereport.h"
+#include "page/pagereport.h"
 
 #include <algorithm>
 #include <array>
