@@ -24,7 +24,7 @@ const names = readdirSync(site, { recursive: true, withFileTypes: true })
 const files = names.map((name) => [name, sha256(readFileSync(path.join(site, name)))]);
 const build = sha256(files.map(([name, sha]) => `${sha}  ${name}\n`).join("")).slice(0, 16);
 
-const template = readFileSync(path.resolve(fileURLToPath(import.meta.url), "../..", worker), "utf8");
+const template = readFileSync(path.resolve(fileURLToPath(import.meta.url), "../../app", worker), "utf8");
 const placeholder = 'const zefrobuild = { cache: "zefro", files: [] };';
 if (!template.includes(placeholder)) {
     throw new Error(`${worker} has no line ${placeholder}`);

@@ -118,7 +118,7 @@ describe("a new build on the host", () => {
         // Build B: two of the site's files change, and the build writes its worker again.
         const index = path.join(site, "index.html");
         writeFileSync(index, readFileSync(index, "utf8").replace("</title>", " (B)</title>"));
-        appendFileSync(path.join(site, "zefropage.js"), '\nwindow.zefrobuildmark = "B";\n');
+        appendFileSync(path.join(site, "page.js"), '\nwindow.zefrobuildmark = "B";\n');
         execFileSync(process.execPath, [precache, site, "1.3"]);
         const worker = readFileSync(path.join(site, "serviceworker.js"), "utf8");
         const cache = `${worker.match(/"cache": "([^"]+)"/)[1]} ${host.url}`;

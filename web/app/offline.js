@@ -1,12 +1,10 @@
 // The site as an app kept for visits without network, where browsers allow one: its manifest, its service worker, a new build let in for the next visit.
-"use strict";
-
 // Only over http(s) (localhost included) may a page have a service worker;
 // opened from disk the page stays as it is. Precaching fetches the whole site
 // again, so it waits until the program has reached its first wait for the
 // rider, the page has loaded all of its files and the browser is idle: the
 // first visit is not slowed by it.
-function keepoffline(ready) {
+export function keepoffline(ready) {
     if (!/^https?:$/.test(location.protocol)) {
         return;
     }
