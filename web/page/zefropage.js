@@ -1,7 +1,8 @@
 // The page itself: the program's runs, xterm.js sized to the window with its keys to them, the new-run button, the report's chart and copy, a handle for the tests.
 import { Terminal } from "@xterm/xterm";
 import { keepoffline } from "../app/offline.js";
-import { compileprogram, startruns } from "../program/zefrorun.js";
+import { compileprogram } from "../program/compile.js";
+import { startruns } from "../program/zefrorun.js";
 import { showchart } from "../report/chart.js";
 import { printg } from "../report/printg.js";
 import { zefroreports } from "../report/reports.js";

@@ -2,30 +2,6 @@
 import { LineDiscipline } from "../terminal/linediscipline.js";
 import { zefroreports } from "../report/reports.js";
 
-// The program's WebAssembly (zefro-wasm.js), compiled once for every run.
-// Started before the terminal opens, it compiles (off the page's thread, where
-// the browser can) while the terminal lays itself out.
-export function compileprogram() {
-    // The browser's own decoder where it has one: a loop over the 185 000
-    // bytes costs the loading page some milliseconds more.
-    const decode = (base64) => {
-        if (Uint8Array.fromBase64) {
-            return Uint8Array.fromBase64(base64);
-        }
-        const text = atob(base64);
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i) {
-            bytes[i] = text.charCodeAt(i);
-        }
-        return bytes;
-    };
-    try {
-        return WebAssembly.compile(decode(globalThis.zefrowasm));
-    } catch (error) {
-        return Promise.reject(error);
-    }
-}
-
 // The runs of the compiled program (a promise of its WebAssembly.Module);
 // createZefro is the program's glue (zefro-web.js), a script of its own.
 export function startruns(program) {

@@ -53,4 +53,6 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
         process.exit(2);
     }
     await bundle({ entry: "page/zefropage.js", styles: ["@xterm/xterm/css/xterm.css", "./page/zefro.css"], name: "page", site, maps });
+    // The head's small script, as it is but minified.
+    await build({ entryPoints: [path.join(web, "program/wasmfetch.js")], minify: true, target, outfile: path.join(site, "wasmfetch.js"), logLevel: "warning" });
 }

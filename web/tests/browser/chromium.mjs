@@ -27,9 +27,10 @@ export function sitecopy(name) {
 
 // A static host on the loopback address, serving the files under `root` as
 // they are, from the sub-folder `folder` of the host (as "/zefro/"), gzipped
-// when the browser takes gzip, as static hosts serve them. `requests` counts
-// the requests that reached it.
-export function statichost(root, { folder = "/", gzip = false } = {}) {
+// when the browser takes gzip, as static hosts serve them; `types` maps
+// extensions to other MIME types than the usual. `requests` counts the
+// requests that reached it, `paths` lists the paths they asked for.
+export function statichost(root, { folder = "/", gzip = false, types: othertypes = {} } = {}) {
     const types = {
         ".html": "text/html",
         ".js": "text/javascript",
@@ -37,10 +38,13 @@ export function statichost(root, { folder = "/", gzip = false } = {}) {
         ".webmanifest": "application/manifest+json",
         ".png": "image/png",
         ".svg": "image/svg+xml",
+        ".wasm": "application/wasm",
+        ...othertypes,
     };
     const server = createServer((request, response) => {
         ++server.requests;
         const wanted = decodeURIComponent(new URL(request.url, "http://host").pathname);
+        server.paths.push(wanted);
         const inside = wanted.startsWith(folder) ? wanted.slice(folder.length - 1) : null;
         const file = inside === null ? "" : path.join(root, inside.endsWith("/") ? inside + "index.html" : inside);
         const exists = inside !== null && file.startsWith(root) && statSync(file, { throwIfNoEntry: false });
@@ -58,6 +62,7 @@ export function statichost(root, { folder = "/", gzip = false } = {}) {
         }
     });
     server.requests = 0;
+    server.paths = [];
     return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 

@@ -59,6 +59,59 @@ describe("where the site is opened", () => {
     });
 });
 
+// How the page gets its program: hosted, the binary fetched once (the head's
+// early fetch answers the page's own) and compiled as it streams in, or from
+// its bytes where the host sends another MIME type, with nothing said; from
+// disk, the base64 script. Each way to the first question.
+describe("the program's WebAssembly", () => {
+    let browser;
+    before(async () => (browser = await launch()));
+    after(async () => browser && browser.close());
+
+    // Which of the two compilers the page called. The service worker, which
+    // fetches the whole site again once the page is idle, is kept out.
+    const spy = () => {
+        if (navigator.serviceWorker) {
+            navigator.serviceWorker.register = () => new Promise(() => {});
+        }
+        window.zefrocompilers = [];
+        for (const name of ["compile", "compileStreaming"]) {
+            const real = WebAssembly[name];
+            WebAssembly[name] = (...args) => {
+                window.zefrocompilers.push(name);
+                return real.apply(WebAssembly, args);
+            };
+        }
+    };
+    const places = [
+        { name: "hosted, sent as application/wasm", types: {}, fetched: ["zefro-web.wasm"], compilers: ["compileStreaming"] },
+        { name: "hosted, sent as application/octet-stream", types: { ".wasm": "application/octet-stream" }, fetched: ["zefro-web.wasm"], compilers: ["compile"] },
+        { name: "from disk", fetched: ["zefro-wasm.js"], compilers: ["compile"] },
+    ];
+    for (const { name, types, fetched, compilers } of places) {
+        it(name, async () => {
+            const server = types && (await statichost(sitedir, { folder: "/zefro/", gzip: true, types }));
+            try {
+                const url = server ? `http://127.0.0.1:${server.address().port}/zefro/` : siteurl();
+                const requests = [];
+                const page = await openpage(browser, { url, requests, beforeload: spy });
+                await untilwaiting(page);
+                await page.keyboard.press("Enter");
+                await untilwaiting(page);
+                assert.equal(await cursorline(page), questions[0]);
+                const asked = (server ? server.paths : requests.map((request) => new URL(request).pathname)).map((file) => file.split("/").pop());
+                assert.deepEqual(asked.filter((file) => /^zefro-wasm\.js$|\.wasm$/.test(file)), fetched);
+                assert.deepEqual(await page.evaluate(() => window.zefrocompilers), compilers);
+                assert.deepEqual(page.errors, []);
+                assert.deepEqual(page.consoleerrors, []);
+                await page.close();
+            } finally {
+                server?.close();
+            }
+        });
+    }
+});
+
 // Where the terminal's screen lies, and what the page would scroll, once the
 // page has laid itself out again (the footer's notice changes as the program starts).
 const layout = (page) =>
