@@ -92,6 +92,16 @@ export async function launch() {
     return browser;
 }
 
+// In the page before any of its scripts: a breach of the page's
+// Content-Security-Policy is thrown as an uncaught error, which the tests
+// hear (page.errors) and the page takes for the program's failure, so that no
+// test passes with it. Shared by the engines' drivers.
+export const watchpolicy = `document.addEventListener("securitypolicyviolation", (event) => {
+    const what = "securitypolicyviolation: " + event.effectiveDirective + " refused " + (event.blockedURI || "inline") + " (" + event.sourceFile + ":" + event.lineNumber + ")";
+    (window.zefroviolations = window.zefroviolations || []).push(what);
+    setTimeout(() => { throw new Error(what); });
+});`;
+
 // Opens the page at the given size (on a phone's screen when `phone`);
 // `requests` collects every URL it asks for; `beforeload` runs in the page
 // before any of its scripts.
@@ -101,6 +111,7 @@ export async function openpage(browser, { url = siteurl(), width = 1280, height 
         phone ? { width, height, isMobile: true, hasTouch: true, isLandscape: width > height, deviceScaleFactor: 3 } : { width, height }
     );
     await installreader(page);
+    await page.evaluateOnNewDocument(watchpolicy);
     if (beforeload) {
         await page.evaluateOnNewDocument(beforeload);
     }
@@ -127,6 +138,7 @@ async function until(page, what, condition, timeout, ...args) {
             ended: window.zefropage.ended,
             waiting: window.zefropage.waiting,
             keymode: window.zefropage.keymode,
+            violations: window.zefroviolations,
             screen: window.zefropagetext().trimEnd().split("\n").slice(-8),
         }));
         throw new Error(`${what}: ${error.message}\n${JSON.stringify(state, null, 1)}`);
