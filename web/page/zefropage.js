@@ -9,6 +9,7 @@ import { zefroreports } from "../report/reports.js";
 import { sharereports } from "../report/reportshare.js";
 import { answerfield } from "../terminal/answerfield.js";
 import { fittedsize, fitterminalalways, fitvisualviewport } from "../terminal/fitterminal.js";
+import { terminalfont } from "../terminal/font.js";
 import { passtypedtext } from "../terminal/typedtext.js";
 import { switchviews } from "./views.js";
 
@@ -17,9 +18,8 @@ import { switchviews } from "./views.js";
 const zefroruns = startruns(compileprogram());
 
 // xterm.js in the page's box at its fitted size, its keys to the runs.
-function openterminal() {
+function openterminal(fontFamily) {
     const box = document.getElementById("terminale");
-    const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
     fitvisualviewport(document.documentElement);
     const opened = fittedsize(box, fontFamily);
     const term = new Terminal({
@@ -43,31 +43,36 @@ function openterminal() {
     return term;
 }
 
-const term = openterminal();
-
 // For the tests: the terminal, and where the run stands.
-window.zefropage = {
-    terminal: term,
-    get runs() {
-        return zefroruns.runs;
-    },
-    get ended() {
-        return zefroruns.ended;
-    },
-    get waiting() {
-        return zefroruns.waiting;
-    },
-    get keymode() {
-        return zefroruns.keymode;
-    },
-    // The current run's reports as the program handed them over (reports.js).
-    get reports() {
-        return zefroreports.reports;
-    },
-    // The page's printing of figures as the table prints them (printg.js).
-    printg,
-};
+function handle(term) {
+    return {
+        terminal: term,
+        get runs() {
+            return zefroruns.runs;
+        },
+        get ended() {
+            return zefroruns.ended;
+        },
+        get waiting() {
+            return zefroruns.waiting;
+        },
+        get keymode() {
+            return zefroruns.keymode;
+        },
+        // The current run's reports as the program handed them over (reports.js).
+        get reports() {
+            return zefroreports.reports;
+        },
+        // The page's printing of figures as the table prints them (printg.js).
+        printg,
+    };
+}
 
-showchart();
-sharereports();
-switchviews(() => term.focus());
+// The terminal waits for its font, a second at most; the program runs meanwhile.
+terminalfont(1000).then((font) => {
+    const term = openterminal(font);
+    window.zefropage = handle(term);
+    showchart();
+    sharereports();
+    switchviews(() => term.focus());
+});

@@ -14,7 +14,7 @@ export function compileprogram() {
     }
 }
 
-// The fetch began in the document's head (wasmfetch.js), so this one is
+// The fetch began in the document's head (preload.js), so this one is
 // answered by it. Streaming compiles as the bytes arrive, but takes only a
 // response sent as application/wasm: from a host that sends the file as
 // something else it is compiled from its bytes, with nothing said.

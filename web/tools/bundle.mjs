@@ -32,11 +32,14 @@ export async function bundle({ entry, styles, name, site, maps }) {
         bundle: true,
         minify: true,
         target,
+        // The font stays a file of its own, beside the stylesheet in the site.
+        external: ["*.woff2"],
         outfile: path.join(site, `${name}.css`),
         write: false,
         logLevel: "warning",
     });
     mkdirSync(maps, { recursive: true });
+    mkdirSync(site, { recursive: true });
     for (const file of script.outputFiles) {
         const into = file.path.endsWith(".map") ? maps : site;
         writeFileSync(path.join(into, path.basename(file.path)), file.contents);
@@ -52,7 +55,7 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
         console.error("usage: node bundle.mjs SITE MAPS");
         process.exit(2);
     }
-    await bundle({ entry: "page/zefropage.js", styles: ["@xterm/xterm/css/xterm.css", "./page/zefro.css"], name: "page", site, maps });
+    await bundle({ entry: "page/zefropage.js", styles: ["@xterm/xterm/css/xterm.css", "./terminal/font.css", "./page/zefro.css"], name: "page", site, maps });
     // The head's small script, as it is but minified.
-    await build({ entryPoints: [path.join(web, "program/wasmfetch.js")], minify: true, target, outfile: path.join(site, "wasmfetch.js"), logLevel: "warning" });
+    await build({ entryPoints: [path.join(web, "page/preload.js")], minify: true, target, outfile: path.join(site, "preload.js"), logLevel: "warning" });
 }
