@@ -9,29 +9,27 @@ import { zefroreports } from "../report/reports.js";
 import { sharereports } from "../report/reportshare.js";
 import { answerfield } from "../terminal/answerfield.js";
 import { fittedsize, fitterminalalways, fitvisualviewport } from "../terminal/fitterminal.js";
-import { terminalfont } from "../terminal/font.js";
+import { terminalfont, terminaloptions } from "../terminal/font.js";
 import { passtypedtext } from "../terminal/typedtext.js";
+import { nexttask, whenidle } from "./tasks.js";
 import { switchviews } from "./views.js";
 
 // The program starts first, so its WebAssembly compiles while the terminal
 // opens; its output is held until then.
 const zefroruns = startruns(compileprogram());
 
-// xterm.js in the page's box at its fitted size, its keys to the runs.
-function openterminal(fontFamily) {
+// xterm.js in the page's box at its fitted size, its keys to the runs, over
+// tasks of their own: measuring the font and making the terminal; opening it
+// (xterm.js builds its rows and its screen-reader tree, and measures its
+// cell), the longest; then the program's output, the keys and the rest.
+async function openterminal(fontFamily) {
     const box = document.getElementById("terminale");
     fitvisualviewport(document.documentElement);
     const opened = fittedsize(box, fontFamily);
-    const term = new Terminal({
-        cols: opened.cols,
-        rows: opened.rows,
-        fontSize: opened.fontSize,
-        fontFamily,
-        convertEol: true, // the program ends its lines with a bare "\n"
-        screenReaderMode: true,
-        scrollback: 5000, // a run of several reports, kept whole
-    });
+    const term = new Terminal(terminaloptions(opened, fontFamily));
+    await nexttask();
     term.open(box);
+    await nexttask();
     zefroruns.attach(term);
     fitterminalalways(term, box, opened);
     passtypedtext(term);
@@ -68,11 +66,17 @@ function handle(term) {
     };
 }
 
-// The terminal waits for its font, a second at most; the program runs meanwhile.
-terminalfont(1000).then((font) => {
-    const term = openterminal(font);
+// The terminal waits for its font, a second at most, and opens in a task
+// after the one that evaluates this script; the program starts meanwhile. The
+// chart and the copy wait until the browser is idle: a phone upright shows
+// neither at first.
+terminalfont(1000).then(async (font) => {
+    await nexttask();
+    const term = await openterminal(font);
     window.zefropage = handle(term);
-    showchart();
-    sharereports();
     switchviews(() => term.focus());
+    whenidle(() => {
+        showchart();
+        sharereports();
+    });
 });

@@ -1,4 +1,4 @@
-// The terminal's font, waited for before the terminal opens: xterm.js measures its cell once, on opening, in whatever font is there.
+// The terminal's font, waited for before the terminal opens (xterm.js measures its cell once, on opening, in whatever font is there), and the terminal's options.
 
 // The family as xterm.js is given it: Inconsolata once loaded, else the
 // fallbacks alone (so that it cannot arrive later, in cells measured for
@@ -19,4 +19,19 @@ export function terminalfont(limit) {
     );
     const late = new Promise((resolve) => setTimeout(() => resolve(fallbackfonts), limit));
     return Promise.race([loaded, late]);
+}
+
+// xterm.js's options for the page's terminal (and the benches' baseline,
+// which opens its terminal alike): a size from fittedsize, a family from
+// terminalfont.
+export function terminaloptions(size, fontFamily) {
+    return {
+        cols: size.cols,
+        rows: size.rows,
+        fontSize: size.fontSize,
+        fontFamily,
+        convertEol: true, // the program ends its lines with a bare "\n"
+        screenReaderMode: true,
+        scrollback: 5000, // a run of several reports, kept whole
+    };
 }
