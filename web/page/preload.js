@@ -1,4 +1,4 @@
-// Where the page is hosted, the fetches of the program's WebAssembly and of the terminal's font start here in the document's head, so that they arrive while the page's script does; the page asks for them again and is answered by these fetches. From disk nothing is fetched.
+// Where the page is hosted, the fetches of the program's WebAssembly and of the terminal's font start here in the document's head, so that they arrive while the page's script does; the page asks for them again and is answered by these fetches. From disk, where a page may not fetch a file, the program's base64 script starts loading here instead.
 // A small classic script of its own, ahead of the page's script and stylesheet.
 {
     const preload = (href, as, type) => {
@@ -15,5 +15,15 @@
     if (/^https?:$/.test(location.protocol)) {
         preload("zefro-web.wasm", "fetch");
         preload("inconsolata/inconsolata-latin-400-normal.woff2", "font", "font/woff2");
+    } else {
+        // The script leaves its text on its element (see program/compile.js).
+        const script = document.createElement("script");
+        script.id = "zefrowasm";
+        script.loaded = new Promise((resolve, reject) => {
+            script.onload = resolve;
+            script.onerror = () => reject(new Error("zefro-wasm.js did not load"));
+        });
+        script.src = "zefro-wasm.js";
+        document.head.append(script);
     }
 }

@@ -31,26 +31,22 @@ async function compilefetched(fetched) {
 }
 
 // From disk a page may run a script beside it but not fetch a file there: the
-// base64 copy is added now, and only from disk. It hands its text over in an
-// event on the document, leaving no global behind.
-function compilescript() {
-    return new Promise((resolve, reject) => {
-        let base64 = null;
-        const take = (event) => (base64 = event.detail);
-        document.addEventListener("zefrowasm", take, { once: true });
-        const element = document.createElement("script");
+// base64 copy, only from disk. The head's preload.js has started loading it
+// (and the page adds it should it be missing); it leaves its text on its own
+// element rather than in a global.
+async function compilescript() {
+    let element = document.getElementById("zefrowasm");
+    if (element === null || !element.loaded) {
+        element = document.createElement("script");
+        element.loaded = new Promise((resolve, reject) => {
+            element.onload = resolve;
+            element.onerror = () => reject(new Error(`${script} did not load`));
+        });
         element.src = script;
-        element.onload = () => {
-            document.removeEventListener("zefrowasm", take);
-            try {
-                resolve(WebAssembly.compile(decode(base64)));
-            } catch (error) {
-                reject(error);
-            }
-        };
-        element.onerror = () => reject(new Error(`${script} did not load`));
         document.head.append(element);
-    });
+    }
+    await element.loaded;
+    return WebAssembly.compile(decode(element.zefrowasm));
 }
 
 // The browser's own decoder where it has one: a loop over the 185 000
