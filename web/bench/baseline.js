@@ -1,15 +1,13 @@
-// The baseline page's script: xterm.js alone, opened as the page opens its terminal, writing the program's start-up text.
+// The baseline page's script: xterm.js alone, in the page's font and fitted as the page fits its terminal, screen-reader mode on, writing the program's start-up text.
 import { Terminal } from "@xterm/xterm";
+import { fittedsize } from "../terminal/fitterminal.js";
+import { terminalfont, terminaloptions } from "../terminal/font.js";
 
 // starttext.js, written beside the page by baseline.mjs, holds the text.
-const text = globalThis.starttext;
-const term = new Terminal({
-    cols: 80,
-    rows: 24,
-    convertEol: true,
-    screenReaderMode: true,
-    scrollback: 5000,
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+terminalfont(1000).then((fontFamily) => {
+    const box = document.getElementById("terminale");
+    const size = fittedsize(box, fontFamily);
+    const term = new Terminal(terminaloptions(size, fontFamily));
+    term.open(box);
+    term.write(new TextEncoder().encode(globalThis.starttext));
 });
-term.open(document.getElementById("terminale"));
-term.write(new TextEncoder().encode(text));

@@ -1,5 +1,5 @@
-// The baseline the benches measure the page against: xterm.js alone, writing the program's start-up text up to its pause prompt.
-import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+// The baseline the benches measure the page against: xterm.js alone, in the page's bundled build, font and fit, screen-reader mode on, writing the program's start-up text up to its pause prompt.
+import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -19,11 +19,13 @@ function starttext() {
 }
 
 // The baseline page in a folder of its own, its script and stylesheet bundled
-// as the site's are, so that both load alike.
-export async function baselinesite() {
+// as the site's are and the site's font beside them, so that both load alike.
+export async function baselinesite(site) {
     const dir = mkdtempSync(path.join(tmpdir(), "zefro-baseline-"));
-    await bundle({ entry: "bench/baseline.js", styles: ["@xterm/xterm/css/xterm.css"], name: "baseline", site: dir, maps: path.join(dir, "maps") });
+    const styles = ["@xterm/xterm/css/xterm.css", "./terminal/font.css", "./bench/baseline.css"];
+    await bundle({ entry: "bench/baseline.js", styles, name: "baseline", site: dir, maps: path.join(dir, "maps") });
     rmSync(path.join(dir, "maps"), { recursive: true, force: true });
+    cpSync(path.join(site, "inconsolata"), path.join(dir, "inconsolata"), { recursive: true });
     copyFileSync(path.join(root, "web/bench/baseline.html"), path.join(dir, "index.html"));
     writeFileSync(path.join(dir, "starttext.js"), `var starttext = ${JSON.stringify(starttext())};\n`);
     return dir;
