@@ -33,7 +33,7 @@ async function audit(url) {
 
 const summary = (r) => `${categories.map((name) => `${name} ${r[name]}`).join(", ")}, TBT ${r.tbt} ms`;
 
-const baseline = baselinesite(site);
+const baseline = await baselinesite(site);
 const hosts = {
     zefro: await statichost(site, { folder: "/zefro/", gzip: true }),
     baseline: await statichost(baseline, { folder: "/zefro/", gzip: true }),

@@ -40,7 +40,7 @@ const median = (values) => {
     return sorted[Math.floor(sorted.length / 2)];
 };
 
-const baseline = baselinesite(site);
+const baseline = await baselinesite(site);
 const browser = await launch();
 try {
     const pages = { baseline: pathToFileURL(path.join(baseline, "index.html")).href, zefro: pathToFileURL(path.join(site, "index.html")).href };

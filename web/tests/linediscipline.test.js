@@ -1,9 +1,7 @@
 // Unit tests of the page's line discipline: echo, editing, end of input, key mode.
-"use strict";
-
-const { describe, it } = require("node:test");
-const assert = require("node:assert/strict");
-const { LineDiscipline } = require("../linediscipline.js");
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { LineDiscipline } from "../terminal/linediscipline.js";
 
 // A discipline with its echo collected as one string.
 function terminal() {

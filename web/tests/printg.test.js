@@ -1,9 +1,7 @@
 // The page prints figures as the program's stream does (%g): ties to even on the exact value, the exponent form and its limits.
-"use strict";
-
-const { describe, it } = require("node:test");
-const assert = require("node:assert/strict");
-const { printg } = require("../printg.js");
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { printg } from "../report/printg.js";
 
 describe("printg", () => {
     // [value, precision, text]: what C's printf("%.*g") prints, by the rules

@@ -15,16 +15,17 @@ if (!site || !version) {
 const sha256 = (data) => createHash("sha256").update(data).digest("hex");
 
 // Paths relative to the site, with "/" whatever the system, in a fixed order;
-// the worker itself is not among them (the browser fetches it on its own).
+// the worker itself is not among them (the browser fetches it on its own), nor
+// the program's base64 copy, which only a page opened from disk uses.
 const names = readdirSync(site, { recursive: true, withFileTypes: true })
     .filter((entry) => entry.isFile())
     .map((entry) => path.relative(site, path.join(entry.parentPath ?? entry.path, entry.name)).split(path.sep).join("/"))
-    .filter((name) => name !== worker)
+    .filter((name) => name !== worker && name !== "zefro-wasm.js")
     .sort();
 const files = names.map((name) => [name, sha256(readFileSync(path.join(site, name)))]);
 const build = sha256(files.map(([name, sha]) => `${sha}  ${name}\n`).join("")).slice(0, 16);
 
-const template = readFileSync(path.resolve(fileURLToPath(import.meta.url), "../..", worker), "utf8");
+const template = readFileSync(path.resolve(fileURLToPath(import.meta.url), "../../app", worker), "utf8");
 const placeholder = 'const zefrobuild = { cache: "zefro", files: [] };';
 if (!template.includes(placeholder)) {
     throw new Error(`${worker} has no line ${placeholder}`);

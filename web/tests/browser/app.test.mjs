@@ -75,6 +75,10 @@ describe("the site as an installed app", () => {
         await untilwaiting(page);
         const [cache] = await untilcached(page);
         assert.match(cache, new RegExp(`^zefro-1\\.3-[0-9a-f]{16} ${host.url}$`));
+        // What a hosted visit uses: the binary, not the base64 copy for pages opened from disk.
+        const kept = await page.evaluate((name) => caches.open(name).then((c) => c.keys()).then((keys) => keys.map((key) => key.url)), cache);
+        assert.ok(kept.includes(`${host.url}zefro-web.wasm`), kept.join("\n"));
+        assert.ok(!kept.some((url) => url.endsWith("zefro-wasm.js")), kept.join("\n"));
         await page.reload({ waitUntil: "load" });
         assert.equal(await controlled(page), true);
         await page.setOfflineMode(true);
@@ -118,7 +122,7 @@ describe("a new build on the host", () => {
         // Build B: two of the site's files change, and the build writes its worker again.
         const index = path.join(site, "index.html");
         writeFileSync(index, readFileSync(index, "utf8").replace("</title>", " (B)</title>"));
-        appendFileSync(path.join(site, "zefropage.js"), '\nwindow.zefrobuildmark = "B";\n');
+        appendFileSync(path.join(site, "page.js"), '\nwindow.zefrobuildmark = "B";\n');
         execFileSync(process.execPath, [precache, site, "1.3"]);
         const worker = readFileSync(path.join(site, "serviceworker.js"), "utf8");
         const cache = `${worker.match(/"cache": "([^"]+)"/)[1]} ${host.url}`;

@@ -10,7 +10,7 @@ import { assertlines, placeon, play, readchart, suitepage } from "./chartread.mj
 const printed = (page) =>
     page.evaluate(() => window.zefropage.reports.map((report) => ({
         labels: report.columns.map((column) => column.label),
-        rows: report.rpm.map((rpm, row) => ({ rpm, speeds: report.columns.map((column) => printg(column.speeds[row], 3)) })),
+        rows: report.rpm.map((rpm, row) => ({ rpm, speeds: report.columns.map((column) => window.zefropage.printg(column.speeds[row], 3)) })),
     })));
 
 const layouts = [

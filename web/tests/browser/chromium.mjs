@@ -27,9 +27,10 @@ export function sitecopy(name) {
 
 // A static host on the loopback address, serving the files under `root` as
 // they are, from the sub-folder `folder` of the host (as "/zefro/"), gzipped
-// when the browser takes gzip, as static hosts serve them. `requests` counts
-// the requests that reached it.
-export function statichost(root, { folder = "/", gzip = false } = {}) {
+// when the browser takes gzip, as static hosts serve them; `types` maps
+// extensions to other MIME types than the usual. `requests` counts the
+// requests that reached it, `paths` lists the paths they asked for.
+export function statichost(root, { folder = "/", gzip = false, types: othertypes = {} } = {}) {
     const types = {
         ".html": "text/html",
         ".js": "text/javascript",
@@ -37,10 +38,13 @@ export function statichost(root, { folder = "/", gzip = false } = {}) {
         ".webmanifest": "application/manifest+json",
         ".png": "image/png",
         ".svg": "image/svg+xml",
+        ".wasm": "application/wasm",
+        ...othertypes,
     };
     const server = createServer((request, response) => {
         ++server.requests;
         const wanted = decodeURIComponent(new URL(request.url, "http://host").pathname);
+        server.paths.push(wanted);
         const inside = wanted.startsWith(folder) ? wanted.slice(folder.length - 1) : null;
         const file = inside === null ? "" : path.join(root, inside.endsWith("/") ? inside + "index.html" : inside);
         const exists = inside !== null && file.startsWith(root) && statSync(file, { throwIfNoEntry: false });
@@ -58,6 +62,7 @@ export function statichost(root, { folder = "/", gzip = false } = {}) {
         }
     });
     server.requests = 0;
+    server.paths = [];
     return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
@@ -87,6 +92,16 @@ export async function launch() {
     return browser;
 }
 
+// In the page before any of its scripts: a breach of the page's
+// Content-Security-Policy is thrown as an uncaught error, which the tests
+// hear (page.errors) and the page takes for the program's failure, so that no
+// test passes with it. Shared by the engines' drivers.
+export const watchpolicy = `document.addEventListener("securitypolicyviolation", (event) => {
+    const what = "securitypolicyviolation: " + event.effectiveDirective + " refused " + (event.blockedURI || "inline") + " (" + event.sourceFile + ":" + event.lineNumber + ")";
+    (window.zefroviolations = window.zefroviolations || []).push(what);
+    setTimeout(() => { throw new Error(what); });
+});`;
+
 // Opens the page at the given size (on a phone's screen when `phone`);
 // `requests` collects every URL it asks for; `beforeload` runs in the page
 // before any of its scripts.
@@ -96,6 +111,7 @@ export async function openpage(browser, { url = siteurl(), width = 1280, height 
         phone ? { width, height, isMobile: true, hasTouch: true, isLandscape: width > height, deviceScaleFactor: 3 } : { width, height }
     );
     await installreader(page);
+    await page.evaluateOnNewDocument(watchpolicy);
     if (beforeload) {
         await page.evaluateOnNewDocument(beforeload);
     }
@@ -122,6 +138,7 @@ async function until(page, what, condition, timeout, ...args) {
             ended: window.zefropage.ended,
             waiting: window.zefropage.waiting,
             keymode: window.zefropage.keymode,
+            violations: window.zefroviolations,
             screen: window.zefropagetext().trimEnd().split("\n").slice(-8),
         }));
         throw new Error(`${what}: ${error.message}\n${JSON.stringify(state, null, 1)}`);

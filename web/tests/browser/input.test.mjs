@@ -17,6 +17,7 @@ import {
     untilshown,
     untilwaiting,
 } from "./chromium.mjs";
+import { wasmscript } from "../../tools/wasmscript.mjs";
 import { lastline, nativecase, pastedtranscript, questions } from "./transcripts.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
@@ -212,10 +213,10 @@ describe("a program that cannot start", () => {
     let brokensite;
     before(async () => {
         browser = await launch();
-        // The real program's glue with WebAssembly that is not WebAssembly:
-        // "AAAA" is four zero bytes, not the module's magic number.
+        // The real program's glue with WebAssembly that is not WebAssembly
+        // (four zero bytes, not the module's magic number), opened from disk.
         brokensite = sitecopy("broken");
-        writeFileSync(path.join(brokensite, "zefro-wasm.js"), 'var zefrowasm = "AAAA";\n');
+        writeFileSync(path.join(brokensite, "zefro-wasm.js"), wasmscript(new Uint8Array(4)));
     });
     after(async () => {
         await (browser && browser.close());

@@ -50,14 +50,15 @@ describe("a phone held upright (390×844)", () => {
     });
     after(async () => browser && browser.close());
 
-    it("shows the text at 9.5 px or more with nothing to scroll sideways", async () => {
+    // 68 columns of half an em in 390 px: 390 / 34 = 11.47, so 11.25 px.
+    it("shows the text at 11.25 px or more with nothing to scroll sideways", async () => {
         await untilwaiting(page);
         const shape = await page.evaluate(() => ({
             fontsize: window.zefropage.terminal.options.fontSize,
             cols: window.zefropage.terminal.cols,
             scrollwidth: document.documentElement.scrollWidth,
         }));
-        assert.ok(shape.fontsize >= 9.5, JSON.stringify(shape));
+        assert.ok(shape.fontsize >= 11.25, JSON.stringify(shape));
         assert.equal(shape.scrollwidth, 390);
     });
 

@@ -59,6 +59,59 @@ describe("where the site is opened", () => {
     });
 });
 
+// How the page gets its program: hosted, the binary fetched once (the head's
+// early fetch answers the page's own) and compiled as it streams in, or from
+// its bytes where the host sends another MIME type, with nothing said; from
+// disk, the base64 script. Each way to the first question.
+describe("the program's WebAssembly", () => {
+    let browser;
+    before(async () => (browser = await launch()));
+    after(async () => browser && browser.close());
+
+    // Which of the two compilers the page called. The service worker, which
+    // fetches the whole site again once the page is idle, is kept out.
+    const spy = () => {
+        if (navigator.serviceWorker) {
+            navigator.serviceWorker.register = () => new Promise(() => {});
+        }
+        window.zefrocompilers = [];
+        for (const name of ["compile", "compileStreaming"]) {
+            const real = WebAssembly[name];
+            WebAssembly[name] = (...args) => {
+                window.zefrocompilers.push(name);
+                return real.apply(WebAssembly, args);
+            };
+        }
+    };
+    const places = [
+        { name: "hosted, sent as application/wasm", types: {}, fetched: ["zefro-web.wasm"], compilers: ["compileStreaming"] },
+        { name: "hosted, sent as application/octet-stream", types: { ".wasm": "application/octet-stream" }, fetched: ["zefro-web.wasm"], compilers: ["compile"] },
+        { name: "from disk", fetched: ["zefro-wasm.js"], compilers: ["compile"] },
+    ];
+    for (const { name, types, fetched, compilers } of places) {
+        it(name, async () => {
+            const server = types && (await statichost(sitedir, { folder: "/zefro/", gzip: true, types }));
+            try {
+                const url = server ? `http://127.0.0.1:${server.address().port}/zefro/` : siteurl();
+                const requests = [];
+                const page = await openpage(browser, { url, requests, beforeload: spy });
+                await untilwaiting(page);
+                await page.keyboard.press("Enter");
+                await untilwaiting(page);
+                assert.equal(await cursorline(page), questions[0]);
+                const asked = (server ? server.paths : requests.map((request) => new URL(request).pathname)).map((file) => file.split("/").pop());
+                assert.deepEqual(asked.filter((file) => /^zefro-wasm\.js$|\.wasm$/.test(file)), fetched);
+                assert.deepEqual(await page.evaluate(() => window.zefrocompilers), compilers);
+                assert.deepEqual(page.errors, []);
+                assert.deepEqual(page.consoleerrors, []);
+                await page.close();
+            } finally {
+                server?.close();
+            }
+        });
+    }
+});
+
 // Where the terminal's screen lies, and what the page would scroll, once the
 // page has laid itself out again (the footer's notice changes as the program starts).
 const layout = (page) =>
@@ -106,7 +159,7 @@ function fitted(shape, width, height) {
     if (shape.cols === 80) {
         assert.ok(shape.fontsize >= 12, all);
     } else if (shape.fontsize >= 12) {
-        assert.ok(shape.cols > 68 && shape.cols < 80 && shape.fontsize === 12, all);
+        assert.ok(shape.cols >= 68 && shape.cols < 80 && shape.fontsize === 12, all);
         assert.ok(used + cell > shape.box.room, `one more column would fit: ${all}`);
     } else {
         assert.equal(shape.cols, 68, all);
@@ -122,26 +175,35 @@ describe("the terminal's size", () => {
     before(async () => (browser = await launch()));
     after(async () => browser && browser.close());
 
+    // The font's cell is half an em wide, and below 960 px the terminal has
+    // the whole width: `fontsize` is then the largest quarter pixel at which
+    // the columns fit, size ≤ width / (cols / 2).
     const windows = [
         { name: "a desktop window", width: 1280, height: 800, cols: 80 },
-        // Without a viewport for phones, a phone would lay the page out 980 pixels wide.
-        { name: "a phone held sideways", width: 844, height: 390, phone: true, cols: 80 },
-        // 80 columns would need text under 12 px.
-        { name: "a narrow window", width: 560, height: 700, cols: "between" },
-        { name: "a phone held upright", width: 390, height: 844, phone: true, cols: 68 },
-        { name: "a very narrow window", width: 300, height: 600, cols: 68 },
+        // Without a viewport for phones, a phone would lay the page out 980
+        // pixels wide. 844 / 40 = 21.1.
+        { name: "a phone held sideways", width: 844, height: 390, phone: true, cols: 80, fontsize: 21 },
+        // 80 columns would need 450 / 40 = 11.25 px; at 12 px a cell is 6 px,
+        // and 450 / 6 = 75.
+        { name: "a narrow window", width: 450, height: 700, cols: 75, fontsize: 12 },
+        // Lighthouse's phone: 412 / 6 = 68.7, so 68 columns at 12 px.
+        { name: "a 412 px phone held upright", width: 412, height: 823, phone: true, cols: 68, fontsize: 12 },
+        // 390 / 34 = 11.47.
+        { name: "a phone held upright", width: 390, height: 844, phone: true, cols: 68, fontsize: 11.25 },
+        // 300 / 34 = 8.82.
+        { name: "a very narrow window", width: 300, height: 600, cols: 68, fontsize: 8.75 },
     ];
-    for (const { name, width, height, phone, cols } of windows) {
+    for (const { name, width, height, phone, cols, fontsize } of windows) {
         it(`fits ${name} (${width}×${height})`, async () => {
             const page = await openpage(browser, { width, height, phone });
             await untilwaiting(page);
             const shape = await layout(page);
             fitted(shape, width, height);
-            if (cols === "between") {
-                assert.ok(shape.cols > 68 && shape.cols < 80, JSON.stringify(shape));
-            } else {
-                assert.equal(shape.cols, cols);
+            assert.equal(shape.cols, cols, JSON.stringify(shape));
+            if (fontsize !== undefined) {
+                assert.equal(shape.fontsize, fontsize, JSON.stringify(shape));
             }
+            assert.match(await page.evaluate(() => window.zefropage.terminal.options.fontFamily), /^"Inconsolata", /);
             await page.close();
         });
     }

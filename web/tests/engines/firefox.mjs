@@ -3,6 +3,7 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
+import { watchpolicy } from "../browser/chromium.mjs";
 import { asdriver } from "./driver.mjs";
 
 export const firefoxpath = process.env.ZEFRO_FIREFOX || "/usr/bin/firefox-esr";
@@ -17,6 +18,8 @@ export async function firefox() {
     // Uncaught errors, and what the page itself logs as an error.
     page.on("pageerror", (error) => errors.push(String(error)));
     page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+    // A breach of the page's Content-Security-Policy, as an uncaught error.
+    await page.evaluateOnNewDocument(watchpolicy);
     return asdriver({
         name: "Firefox",
         errors,

@@ -12,6 +12,7 @@ const types = {
     ".webmanifest": "application/manifest+json",
     ".svg": "image/svg+xml",
     ".png": "image/png",
+    ".wasm": "application/wasm",
     ".ico": "image/x-icon",
 };
 

@@ -82,8 +82,13 @@ export async function webkit() {
         // WebDriver tells nothing of the page's errors: listeners, and a
         // console.error that tells them too, are put in as soon as the page
         // has loaded, and what they heard is read back with every evaluate.
+        // So are breaches of the page's Content-Security-Policy: from then on
+        // only (WebKit keeps no report of earlier ones for a ReportingObserver;
+        // Chromium and Firefox hear them from the page's first script on).
         const listen = () =>
             session.execute(`window.zefroerrors = [];
+                document.addEventListener("securitypolicyviolation", (event) =>
+                    window.zefroerrors.push("securitypolicyviolation: " + event.effectiveDirective + " refused " + (event.blockedURI || "inline")));
                 window.addEventListener("error", (event) => window.zefroerrors.push(String(event.message)));
                 window.addEventListener("unhandledrejection", (event) => window.zefroerrors.push(String(event.reason)));
                 const logerror = console.error.bind(console);

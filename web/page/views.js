@@ -1,7 +1,6 @@
 // On a narrow window the terminal and the chart take turns: one tap on the bar above shows the other.
-"use strict";
-
-(function () {
+// focusterminal() gives the keyboard back to the terminal.
+export function switchviews(focusterminal) {
     const main = document.querySelector("main");
     const buttons = {
         terminale: document.getElementById("vistaterminale"),
@@ -14,10 +13,10 @@
             button.setAttribute("aria-pressed", String(name === view));
         }
         if (view === "terminale") {
-            window.zefropage.terminal.focus();
+            focusterminal();
         }
     }
 
     buttons.terminale.addEventListener("click", () => show("terminale"));
     buttons.grafico.addEventListener("click", () => show("grafico"));
-})();
+}

@@ -1,10 +1,8 @@
 // A number as the program's stream prints it in its general notation with a given precision (C's %g).
-"use strict";
-
 // The double's exact decimal expansion, rounded once to `precision`
 // significant digits with ties to even, as the C library does: the speeds of
 // round figures often fall on a tie, where JavaScript's toPrecision rounds up.
-function printg(value, precision) {
+export function printg(value, precision) {
     if (Number.isNaN(value)) {
         return "nan";
     }
@@ -48,9 +46,4 @@ function printg(value, precision) {
     const whole = digits.slice(0, exponent + 1);
     const fraction = digits.slice(exponent + 1);
     return sign + (fraction === "" ? whole : trim(whole + "." + fraction));
-}
-
-// For the unit tests under node.
-if (typeof module !== "undefined") {
-    module.exports = { printg };
 }

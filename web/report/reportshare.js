@@ -1,7 +1,7 @@
 // The last report's text to the clipboard, or to the phone's share sheet where the browser offers one.
-"use strict";
+import { zefroreports } from "./reports.js";
 
-(function () {
+export function sharereports() {
     const copy = document.getElementById("copia");
     const share = document.getElementById("condividi");
     const outcome = document.getElementById("esito");
@@ -56,4 +56,4 @@
             }
         }
     });
-})();
+}

@@ -1,9 +1,7 @@
 // The current run's reports as the program hands them over: their figures, and their text as it was printed.
-"use strict";
-
-// Loaded before the runs start: each run tells it of its output and its
-// reports; the chart and the copy buttons listen.
-const zefroreports = (function () {
+// Each run tells it of its output and its reports; the chart and the copy
+// buttons listen.
+export const zefroreports = (function () {
     const listeners = [];
     let reports = [];
     let written = 0; // bytes of output in this run so far

@@ -1,12 +1,12 @@
 // The site as an app kept for visits without network, where browsers allow one: its manifest, its service worker, a new build let in for the next visit.
-"use strict";
+import { whenidle } from "../page/tasks.js";
 
 // Only over http(s) (localhost included) may a page have a service worker;
 // opened from disk the page stays as it is. Precaching fetches the whole site
 // again, so it waits until the program has reached its first wait for the
 // rider, the page has loaded all of its files and the browser is idle: the
 // first visit is not slowed by it.
-function keepoffline(ready) {
+export function keepoffline(ready) {
     if (!/^https?:$/.test(location.protocol)) {
         return;
     }
@@ -19,14 +19,13 @@ function keepoffline(ready) {
     if (!("serviceWorker" in navigator)) {
         return;
     }
-    const idle = window.requestIdleCallback || ((task) => setTimeout(task, 0));
     // The program can reach its first wait while the page's last scripts are
     // still loading; a new build let in then would serve them from its cache.
     const loaded = new Promise((resolve) =>
         document.readyState === "complete" ? resolve() : window.addEventListener("load", resolve, { once: true })
     );
     Promise.all([ready, loaded]).then(() =>
-        idle(() => navigator.serviceWorker.register("serviceworker.js").then(letnewbuildin, () => {}))
+        whenidle(() => navigator.serviceWorker.register("serviceworker.js").then(letnewbuildin, () => {}), 10000)
     );
 }
 

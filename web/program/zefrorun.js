@@ -1,32 +1,10 @@
 // The program's runs: each a new createZefro instance behind its own line discipline, its output held until the page's terminal is there.
-"use strict";
+import { LineDiscipline } from "../terminal/linediscipline.js";
+import { zefroreports } from "../report/reports.js";
 
-// The program's WebAssembly (zefro-wasm.js), compiled once for every run.
-// Loaded before xterm.js, it compiles (off the page's thread, where the
-// browser can) while the terminal's script loads and the terminal lays itself
-// out.
-const zefroprogram = (function () {
-    // The browser's own decoder where it has one: a loop over the 185 000
-    // bytes costs the loading page some milliseconds more.
-    const decode = (base64) => {
-        if (Uint8Array.fromBase64) {
-            return Uint8Array.fromBase64(base64);
-        }
-        const text = atob(base64);
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i) {
-            bytes[i] = text.charCodeAt(i);
-        }
-        return bytes;
-    };
-    try {
-        return WebAssembly.compile(decode(zefrowasm));
-    } catch (error) {
-        return Promise.reject(error);
-    }
-})();
-
-const zefroruns = (function () {
+// The runs of the compiled program (a promise of its WebAssembly.Module);
+// createZefro is the program's glue (zefro-web.js), a script of its own.
+export function startruns(program) {
     const notice = document.getElementById("avviso");
     const again = document.getElementById("nuova");
 
@@ -102,7 +80,7 @@ const zefroruns = (function () {
             },
             // Each run a new instance of the one compiled module.
             instantiateWasm: (imports, receive) => {
-                zefroprogram
+                program
                     .then((module) => WebAssembly.instantiate(module, imports))
                     .then(
                         (instance) => receive(instance),
@@ -187,4 +165,4 @@ const zefroruns = (function () {
             return line.keymode;
         },
     };
-})();
+}

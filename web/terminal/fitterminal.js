@@ -1,6 +1,4 @@
 // Sizes the terminal to its box: as many columns as stay legible, between the program's widest line and 80, and as many rows as fill the height.
-"use strict";
-
 // 80 columns when they fit at a legible size. The program's widest fixed
 // lines, the title screen's, take 68 columns: 67 to their last star and the
 // blank the program prints after it (with fewer, each of them would wrap, its
@@ -35,7 +33,7 @@ function fitfontsize(width, cols, cellwidth) {
 }
 
 // Columns and font size for a width, by the rule above.
-function fitcolumns(width, cellwidth) {
+export function fitcolumns(width, cellwidth) {
     const wide = fitfontsize(width, fitwidest, cellwidth);
     if (wide >= fitlegible) {
         return { cols: fitwidest, fontSize: wide };
@@ -50,7 +48,7 @@ function fitcolumns(width, cellwidth) {
 // The columns, font size and rows (and the width they are for) for a terminal not yet opened, measured as
 // xterm.js measures its cell (a run of W's in a span), so that it opens at
 // its final size and lays itself out once.
-function fittedsize(box, fontfamily) {
+export function fittedsize(box, fontfamily) {
     const room = fitroom(box);
     const probe = document.createElement("span");
     probe.textContent = "W".repeat(32);
@@ -108,7 +106,7 @@ function fitterminal(term, box, chosen) {
 // also reports the box's first size, in the first frame: the terminal was
 // opened at `opened` (fittedsize's estimate) and is checked there, not while
 // the page loads.
-function fitterminalalways(term, box, opened) {
+export function fitterminalalways(term, box, opened) {
     const chosen = { width: opened.width, cols: opened.cols };
     let pending = false;
     new ResizeObserver(() => {
@@ -127,7 +125,7 @@ function fitterminalalways(term, box, opened) {
 // page takes that height, so the terminal's last rows, where the question is,
 // stay above the keyboard. Pinch zoom shrinks the visual viewport too, by its
 // scale, and is no reason to shrink the page.
-function fitvisualviewport(element) {
+export function fitvisualviewport(element) {
     const viewport = window.visualViewport;
     if (!viewport) {
         return;

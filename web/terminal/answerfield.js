@@ -1,11 +1,9 @@
 // The terminal's text field as a phone's keyboard sees it: the keys each answer needs, and nothing changed behind the rider's back.
-"use strict";
-
 // An "S" for an "s" means no to the program, and a word the keyboard thinks
 // it knows better is another answer: the keyboard must send exactly what was
 // typed. xterm.js turns autocorrection, capitals and spelling off already;
 // they are set here again, with suggestions, so that the rule stays ours.
-function answerfield(textarea) {
+export function answerfield(textarea) {
     textarea.setAttribute("autocapitalize", "off");
     textarea.setAttribute("autocorrect", "off");
     textarea.setAttribute("autocomplete", "off");

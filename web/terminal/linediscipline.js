@@ -1,10 +1,8 @@
 // The page's line discipline: keystrokes from xterm.js become the program's input, as a POSIX terminal's canonical mode would make them.
-"use strict";
-
 // xterm.js only draws and hands over keystrokes; nothing between the keyboard
 // and the program echoes or edits unless we do it. One byte queue holds what
 // the program may read: finished lines in line mode, single keys in key mode.
-class LineDiscipline {
+export class LineDiscipline {
     // echo(text) draws on the terminal what the rider typed.
     constructor(echo) {
         this.echo = echo;
@@ -158,10 +156,4 @@ class LineDiscipline {
         }
         return Math.min(i + (next === undefined ? 0 : next === "O" ? 2 : 1), chars.length - 1);
     }
-}
-
-if (typeof module !== "undefined" && module.exports) {
-    module.exports = { LineDiscipline };
-} else {
-    globalThis.LineDiscipline = LineDiscipline;
 }

@@ -1,7 +1,8 @@
 // The chart beside the terminal: every gear's km/h against engine speed for the last report, the one before it faint behind, a table row read under the pointer.
-"use strict";
+import { printg } from "./printg.js";
+import { zefroreports } from "./reports.js";
 
-(function () {
+export function showchart() {
     const svgns = "http://www.w3.org/2000/svg";
     const svg = document.getElementById("graficosvg");
     const description = document.getElementById("graficodescrizione");
@@ -281,4 +282,4 @@
         }
     });
     new ResizeObserver(drawsoon).observe(svg);
-})();
+}

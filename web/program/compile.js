@@ -1,0 +1,67 @@
+// The program's WebAssembly, compiled once for every run: fetched as a binary where the page is hosted, from its base64 script where it is opened from disk.
+
+const binary = "zefro-web.wasm";
+const script = "zefro-wasm.js";
+
+// A promise of the compiled WebAssembly.Module. Started before the terminal
+// opens, it compiles (off the page's thread, where the browser can) while the
+// terminal lays itself out.
+export function compileprogram() {
+    try {
+        return /^https?:$/.test(location.protocol) ? compilefetched(fetch(binary)) : compilescript();
+    } catch (error) {
+        return Promise.reject(error);
+    }
+}
+
+// The fetch began in the document's head (preload.js), so this one is
+// answered by it. Streaming compiles as the bytes arrive, but takes only a
+// response sent as application/wasm: from a host that sends the file as
+// something else it is compiled from its bytes, with nothing said.
+async function compilefetched(fetched) {
+    const response = await fetched;
+    if (!response.ok) {
+        throw new Error(`${binary}: ${response.status}`);
+    }
+    const type = response.headers.get("Content-Type") || "";
+    if (WebAssembly.compileStreaming && /^application\/wasm\s*(;|$)/i.test(type)) {
+        return WebAssembly.compileStreaming(response);
+    }
+    return WebAssembly.compile(await response.arrayBuffer());
+}
+
+// From disk a page may run a script beside it but not fetch a file there: the
+// base64 copy, only from disk. The head's preload.js has started loading it
+// (and the page adds it should it be missing); it leaves its text on its own
+// element rather than in a global.
+async function compilescript() {
+    let element = document.getElementById("zefrowasm");
+    if (element === null || !element.loaded) {
+        element = document.createElement("script");
+        element.loaded = new Promise((resolve, reject) => {
+            element.onload = resolve;
+            element.onerror = () => reject(new Error(`${script} did not load`));
+        });
+        element.src = script;
+        document.head.append(element);
+    }
+    await element.loaded;
+    return WebAssembly.compile(decode(element.zefrowasm));
+}
+
+// The browser's own decoder where it has one: a loop over the 185 000
+// bytes costs the loading page some milliseconds more.
+function decode(base64) {
+    if (typeof base64 !== "string") {
+        throw new Error(`${script} held no program`);
+    }
+    if (Uint8Array.fromBase64) {
+        return Uint8Array.fromBase64(base64);
+    }
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) {
+        bytes[i] = text.charCodeAt(i);
+    }
+    return bytes;
+}
