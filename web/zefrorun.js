@@ -43,6 +43,7 @@ const zefroruns = (function () {
 
     function expect(kind) {
         expected = kind;
+        line?.expect(kind);
         onexpect(kind);
     }
 
