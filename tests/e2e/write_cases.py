@@ -71,6 +71,11 @@ CASES = {
         ask(TYRE, CIRC, PINION, BELL, GEARBOX) + report("circ 128 14 50 4") + ask(AGAIN)
         + ask(TYRE) + MEASURES + ask(NOTATION, WIDTH, RIM, PINION, BELL, GEARBOX)
         + report("inch 3.00 10 14 50 4", precision=3) + ask(AGAIN) + CLOSING),
+    # A circumference with a fraction, as a phone's decimal pad types it.
+    "circumference-with-decimals": (
+        "s\n131.7\n14\n50\n4\nn\n",
+        ask(TYRE, CIRC, PINION, BELL, GEARBOX) + report("circ 131.7 14 50 4") + ask(AGAIN)
+        + CLOSING),
     # Answers typed on one line are taken one question at a time.
     "answers-on-one-line": (
         "s 120\n14 50 4 n\n",

@@ -21,6 +21,7 @@ export function startruns(program) {
 
     function expect(kind) {
         expected = kind;
+        line?.expect(kind);
         onexpect(kind);
     }
 

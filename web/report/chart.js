@@ -32,7 +32,9 @@ export function showchart() {
     }
 
     function text(content, attributes, parent) {
-        element("text", attributes, parent).textContent = content;
+        const node = element("text", attributes, parent);
+        node.textContent = content;
+        return node;
     }
 
     // The setup that names a report: the primary and the rolling circumference.
@@ -96,14 +98,20 @@ export function showchart() {
 
     function drawaxes(a, parent) {
         const axes = element("g", { class: "assi", "aria-hidden": "true" }, parent);
-        // Every 1000 rpm where the labels fit, else more sparsely; both ends always.
+        // Every 1000 rpm where the labels fit, else more sparsely; both ends
+        // always. Whether they fit is measured on the widest label, the last,
+        // as the font the browser chose draws it (a fixed guess ran five-digit
+        // labels together in wider fonts), with a quarter of its width, more
+        // than a digit, between neighbours.
+        const rpmlabel = (rpm) => text(String(rpm), { class: "tacca-x", x: round(a.x(rpm)), y: a.bottom + 16, "text-anchor": "middle" }, axes);
+        const widest = rpmlabel(lastrpm).getComputedTextLength();
         const per1000 = (a.right - a.left) / 11;
-        const every = [1000, 2000, 3000].find((rpm) => (per1000 * rpm) / 1000 >= 38) ?? 5500;
+        const every = [1000, 2000, 3000, 5000].find((rpm) => (per1000 * rpm) / 1000 >= 1.25 * widest) ?? lastrpm - firstrpm;
         for (let rpm = firstrpm; rpm <= lastrpm; rpm += 1000) {
             const x = round(a.x(rpm));
             element("line", { class: "griglia", x1: x, x2: x, y1: a.top, y2: a.bottom }, axes);
-            if (rpm === lastrpm || ((rpm - firstrpm) % every === 0 && lastrpm - rpm >= every)) {
-                text(String(rpm), { class: "tacca-x", x, y: a.bottom + 16, "text-anchor": "middle" }, axes);
+            if (rpm < lastrpm && (rpm - firstrpm) % every === 0 && lastrpm - rpm >= every) {
+                rpmlabel(rpm);
             }
         }
         for (const { kmh, label } of a.speed.ticks) {

@@ -12,6 +12,7 @@ export class LineDiscipline {
         this.readers = []; // resolvers of read() calls waiting for bytes
         this.inkeymode = false;
         this.atend = false;
+        this.fornumber = false; // the program's next read is for a number
     }
 
     // True once Ctrl-D on an empty line has ended the input.
@@ -64,6 +65,14 @@ export class LineDiscipline {
         this.inkeymode = on;
     }
 
+    // What the program's next read is for: "number" or "character". Where a
+    // number is due, a comma typed is a decimal comma (an Italian phone's
+    // decimal pad has no point) and becomes the point the program reads,
+    // before it is echoed, so that the rider sees what the program will read.
+    expect(kind) {
+        this.fornumber = kind === "number";
+    }
+
     // The next readable bytes; waits for some when there are none. An empty
     // array means the input has ended.
     read() {
@@ -109,6 +118,8 @@ export class LineDiscipline {
             // A tab would leave the cursor where Backspace cannot follow it; to
             // the program it is a separator like a space, so a space it is.
             this.linekey(" ");
+        } else if (c === "," && this.fornumber) {
+            this.linekey(".");
         } else if (c >= " ") {
             this.editline.push(c);
             this.echo(c);

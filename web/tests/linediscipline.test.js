@@ -1,4 +1,4 @@
-// Unit tests of the page's line discipline: echo, editing, end of input, key mode.
+// Unit tests of the page's line discipline: echo, editing, end of input, key mode, the decimal comma.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { LineDiscipline } from "../terminal/linediscipline.js";
@@ -139,5 +139,47 @@ describe("key mode", () => {
         screen.line.input("\x7f8\x7f9\r");
         assert.equal(text(screen.line.takewaiting()), "9\n");
         assert.equal(screen.echoed, "128\b \b9\r\n");
+    });
+});
+
+describe("a comma where a number is due", () => {
+    // expected: what the program's next read is for (none told: the discipline's
+    // start); typed: what the terminal hands over, one input() a piece.
+    const cases = [
+        { name: "typed key by key, is echoed and read as a point", expected: "number", typed: [..."131,7\r"], readable: "131.7\n", echoed: "131.7\r\n" },
+        { name: "committed in one piece by an input method, likewise", expected: "number", typed: ["131,7", "\r"], readable: "131.7\n", echoed: "131.7\r\n" },
+        { name: "erased, takes one Backspace like the point it became", expected: "number", typed: ["3,\x7f.00\r"], readable: "3.00\n", echoed: "3.\b \b.00\r\n" },
+        { name: "stays a comma for a character's question", expected: "character", typed: ["s,1\r"], readable: "s,1\n", echoed: "s,1\r\n" },
+        { name: "stays a comma before the program tells what it reads", expected: null, typed: ["1,5\r"], readable: "1,5\n", echoed: "1,5\r\n" },
+    ];
+    for (const { name, expected, typed, readable, echoed } of cases) {
+        it(name, () => {
+            const screen = terminal();
+            if (expected !== null) {
+                screen.line.expect(expected);
+            }
+            typed.forEach((piece) => screen.line.input(piece));
+            assert.equal(text(screen.line.takewaiting()), readable);
+            assert.equal(screen.echoed, echoed);
+        });
+    }
+
+    it("follows the program from question to question", () => {
+        const screen = terminal();
+        screen.line.expect("number");
+        screen.line.input("2,5\r");
+        screen.line.expect("character");
+        screen.line.input(",\r");
+        screen.line.expect("number");
+        screen.line.input(",5\r");
+        assert.equal(text(screen.line.takewaiting()), "2.5\n,\n.5\n");
+    });
+
+    it("is handed over as typed in key mode, which echoes nothing", () => {
+        const screen = terminal();
+        screen.line.expect("number");
+        screen.line.setkeymode(true);
+        screen.line.input(",");
+        assert.equal(text(screen.line.takewaiting()), ",");
     });
 });

@@ -1,4 +1,4 @@
-// The chart drawn from the figures the program hands the page, held against the native tables: each layout, two reports and a rejected pass, a new run, reading a row.
+// The chart drawn from the figures the program hands the page, held against the native tables: each layout, two reports and a rejected pass, a new run, reading a row, its engine speeds legible at any width.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { launch, openpage, untilended, untilwaiting } from "./chromium.mjs";
@@ -97,6 +97,54 @@ describe("reports of one run", () => {
         assert.equal(await page.evaluate(() => document.getElementById("copia").disabled), true);
         assert.deepEqual(page.errors, []);
     });
+});
+
+describe("the engine speeds under the chart", () => {
+    let browser;
+    before(async () => (browser = await launch()));
+    after(async () => browser && browser.close());
+
+    // Phones upright (the chart one tap away), a desktop, a wide screen.
+    const sizes = [
+        { width: 320, height: 640, phone: true },
+        { width: 390, height: 844, phone: true },
+        { width: 1400, height: 900 },
+        { width: 2560, height: 1440 },
+    ];
+    for (const size of sizes) {
+        it(`stand apart at ${size.width}×${size.height}, from 1000 to 12000`, async () => {
+            const page = await openpage(browser, size);
+            await untilwaiting(page);
+            await page.keyboard.press("Enter");
+            // Five columns: the chart keeps room on its right for their names.
+            await play(page, nativecase("circumference-comparison-table").answers);
+            await page.evaluate(() => document.getElementById("vistagrafico").click());
+            await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
+            const { chart, labels } = await page.evaluate(() => {
+                const box = (node) => {
+                    const { left, right } = node.getBoundingClientRect();
+                    return { left, right };
+                };
+                return {
+                    chart: box(document.getElementById("graficosvg")),
+                    labels: [...document.querySelectorAll("#graficosvg .tacca-x")]
+                        .map((label) => ({ rpm: Number(label.textContent), ...box(label) }))
+                        .sort((p, q) => p.rpm - q.rpm),
+                };
+            });
+            const shown = JSON.stringify(labels.map(({ rpm, left, right }) => [rpm, Math.round(left), Math.round(right)]));
+            assert.deepEqual([labels[0].rpm, labels.at(-1).rpm], [1000, 12000], shown);
+            // Some between the ends even on the narrowest phone: its plot
+            // is over 150 px wide, room for three five-digit labels.
+            assert.ok(labels.length >= 3, shown);
+            // Neighbours at least a digit apart (a fifth of "12000"), and all within the chart.
+            const digit = (labels.at(-1).right - labels.at(-1).left) / 5;
+            labels.slice(1).forEach((label, i) => assert.ok(label.left - labels[i].right >= digit, `${labels[i].rpm} and ${label.rpm}: ${shown}`));
+            assert.ok(labels[0].left >= chart.left && labels.at(-1).right <= chart.right, `${JSON.stringify(chart)} ${shown}`);
+            assert.deepEqual(page.errors, []);
+            await page.close();
+        });
+    }
 });
 
 // The figures shown for the row under the pointer: its engine speed and each gear's km/h.

@@ -73,35 +73,47 @@ describe("a phone held upright (390×844)", () => {
         assert.deepEqual(await field(page), restingfield);
     });
 
-    it("answers from the input method run a whole pass, each question with its keyboard", async () => {
-        const native = nativecase("metric-tyre-short-fourth");
-        const session = await page.createCDPSession();
-        await untilwaiting(page);
-        await page.keyboard.press("Enter");
-        for (const answer of native.answers) {
+    // Each answer as the input method commits it; the second pass's circumference
+    // comes from a decimal pad that has a comma and no point.
+    const imepasses = [
+        { name: "metric-tyre-short-fourth", committed: (answer) => answer },
+        { name: "circumference-with-decimals", committed: (answer) => answer.replace(".", ",") },
+    ];
+    for (const [index, { name, committed }] of imepasses.entries()) {
+        it(`answers from the input method run a whole pass, each question with its keyboard (${name})`, async () => {
+            const native = nativecase(name);
+            const session = await page.createCDPSession();
+            if (index > 0) {
+                // The previous pass's run has ended: Enter starts a new one.
+                await page.keyboard.press("Enter");
+            }
             await untilwaiting(page);
-            const question = await cursorline(page);
-            const asked = askedon(question);
-            assert.ok(asked, `no question on "${question}":\n${(await screenlines(page)).slice(-12).join("\n")}`);
-            assert.equal((await field(page)).inputmode, keyboards.get(asked), asked);
-            await commit(session, answer);
-            // The rider sees the word on the line before tapping Enter. (An
-            // Enter hard on the heels of a commit can lose part of the word in
-            // xterm.js's composition handling.)
-            await page.waitForFunction(
-                (line) => window.zefropagetext().trimEnd().endsWith(line),
-                { polling: 20 },
-                `${question} ${answer}`
-            );
             await page.keyboard.press("Enter");
-        }
-        await untilwaiting(page);
-        assert.equal((await field(page)).inputmode, "text");
-        await page.keyboard.press("Enter");
-        await untilended(page);
-        assert.deepEqual(shownspan(await screenlines(page)), typedtranscript(native));
-        assert.deepEqual(page.errors, []);
-    });
+            for (const answer of native.answers) {
+                await untilwaiting(page);
+                const question = await cursorline(page);
+                const asked = askedon(question);
+                assert.ok(asked, `no question on "${question}":\n${(await screenlines(page)).slice(-12).join("\n")}`);
+                assert.equal((await field(page)).inputmode, keyboards.get(asked), asked);
+                await commit(session, committed(answer));
+                // The rider sees the answer the program will read on the line
+                // before tapping Enter. (An Enter hard on the heels of a commit
+                // can lose part of the word in xterm.js's composition handling.)
+                await page.waitForFunction(
+                    (line) => window.zefropagetext().trimEnd().endsWith(line),
+                    { polling: 20 },
+                    `${question} ${answer}`
+                );
+                await page.keyboard.press("Enter");
+            }
+            await untilwaiting(page);
+            assert.equal((await field(page)).inputmode, "text");
+            await page.keyboard.press("Enter");
+            await untilended(page);
+            assert.deepEqual(shownspan(await screenlines(page)), typedtranscript(native));
+            assert.deepEqual(page.errors, []);
+        });
+    }
 
     it("keeps what the program wrote when the phone turns, and the cursor's line above a keyboard", async () => {
         await page.keyboard.press("Enter");

@@ -18,14 +18,17 @@ import { copiedtext } from "./reportpanel.mjs";
 const pauseprompt = "Premere un tasto per continuare . . .";
 const title = "Versione 1.3";
 
-// Runs typed key by key, slips corrected with Backspace ("\b"); what reaches
-// the program must still be the case's own answers.
+// Runs typed key by key, some answers typed otherwise (`slips`): slips
+// corrected with Backspace ("\b"), a decimal comma; what reaches the program
+// and shows on the screen must still be the case's own answers.
 const typedruns = [
     // The circumference, then an inch size in a second pass; an accented
     // letter typed and taken back.
     { name: "second-pass-keeps-three-digits", slips: { 128: "129\b8", "3.00": "3,\b.00", 50: "5\u00e8\b0" } },
     // A metric size with the short fourth.
     { name: "metric-tyre-short-fourth", slips: { 90: "99\b0" } },
+    // A circumference with a comma for its point, as an Italian phone types it.
+    { name: "circumference-with-decimals", slips: { "131.7": "131,7" } },
 ];
 
 // A copy of the built site, its program file changed by `change`.
