@@ -4,8 +4,8 @@ import { LineDiscipline } from "../terminal/linediscipline.js";
 import { zefroreports } from "../report/reports.js";
 
 // The runs of the compiled program (a promise of its WebAssembly.Module), the
-// first with `first`'s answers and notice (see start);
-// createZefro is the program's glue (zefro-web.js), a script of its own.
+// first with `first`'s answers and notice (see start). createZefro is the
+// program's glue (zefro-web.js), a script of its own.
 export function startruns(program, first) {
     const notice = document.getElementById("avviso");
     const again = document.getElementById("nuova");
