@@ -8,7 +8,7 @@ import { nativecase, nativereports, questions, reportsin, typedtranscript } from
 import { subfolderhost } from "./host.mjs";
 import { workercontrols } from "./phoneapp.mjs";
 import { copiedtext } from "./reportpanel.mjs";
-import { cursorline, openpage, pagestate, screenlines, typeline, untilshown, untilwaiting } from "./terminal.mjs";
+import { cursorline, openpage, pagestate, screenlines, typeline, until, untilshown, untilwaiting } from "./terminal.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
 const badlink = "Link non valido: il programma parte senza risposte.";
@@ -148,6 +148,9 @@ export function linkchecks(name, engine, places) {
                     const { notice } = await pagestate(driver);
                     assert.equal(notice.split("\n")[0] === badlink, bad, `${fragment}: ${notice}`);
                     assert.equal(notice.split("\n").length, bad ? 2 : 1, `${fragment}: ${notice}`);
+                    // The chart draws its empty axes in a frame of its own: given a few seconds.
+                    const same = async () => JSON.stringify(await pageelements(driver)) === JSON.stringify(plain);
+                    await until(driver, `${fragment}: the page's elements differ`, same, 5000).catch(() => {});
                     assert.deepEqual(await pageelements(driver), plain, fragment);
                     await driver.press("x");
                     await untilwaiting(driver);
