@@ -1,6 +1,7 @@
-// The page itself: the program's runs, xterm.js sized to the window with its keys to them, the new-run button, the report's chart and copy, a handle for the tests.
+// The page itself: the program's runs, xterm.js sized to the window with its keys to them, the new-run button, the report's chart, copy and link, a handle for the tests.
 import { Terminal } from "@xterm/xterm";
 import { keepoffline } from "../app/offline.js";
+import { linkonpage, openedlink } from "../link/linkpage.js";
 import { compileprogram } from "../program/compile.js";
 import { startruns } from "../program/zefrorun.js";
 import { showchart } from "../report/chart.js";
@@ -16,7 +17,7 @@ import { switchviews } from "./views.js";
 
 // The program starts first, so its WebAssembly compiles while the terminal
 // opens; its output is held until then.
-const zefroruns = startruns(compileprogram());
+const zefroruns = startruns(compileprogram(), openedlink());
 
 // xterm.js in the page's box at its fitted size, its keys to the runs, over
 // tasks of their own: measuring the font and making the terminal; opening it
@@ -61,6 +62,10 @@ function handle(term) {
         get reports() {
             return zefroreports.reports;
         },
+        // The answer lines the current run had read at its last report (linkinput.js).
+        get answers() {
+            return zefroruns.answers;
+        },
         // The page's printing of figures as the table prints them (printg.js).
         printg,
     };
@@ -77,6 +82,6 @@ terminalfont(1000).then(async (font) => {
     switchviews(() => term.focus());
     whenidle(() => {
         showchart();
-        sharereports();
+        sharereports(linkonpage(zefroruns));
     });
 });

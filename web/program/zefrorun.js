@@ -1,23 +1,30 @@
 // The program's runs: each a new createZefro instance behind its own line discipline, its output held until the page's terminal is there.
+import { linkinput } from "../link/linkinput.js";
 import { LineDiscipline } from "../terminal/linediscipline.js";
 import { zefroreports } from "../report/reports.js";
 
-// The runs of the compiled program (a promise of its WebAssembly.Module);
-// createZefro is the program's glue (zefro-web.js), a script of its own.
-export function startruns(program) {
+// The runs of the compiled program (a promise of its WebAssembly.Module), the
+// first with `first`'s answers and notice (see start). createZefro is the
+// program's glue (zefro-web.js), a script of its own.
+export function startruns(program, first) {
     const notice = document.getElementById("avviso");
     const again = document.getElementById("nuova");
 
     let term = null; // the page's terminal, once it is open
     let held = []; // output written before that
     let run = 0; // the current run's number; callbacks of an earlier one are ignored
-    let line = null; // the current run's line discipline
+    let line = null; // the current run's line discipline, behind its link's input (linkinput.js)
+    let note = ""; // a line the notice keeps in front of what it says during the current run
     let ended = false;
     let unwritten = 0; // writes xterm.js has not parsed yet
     let expected = "character"; // what the program's next read is for: "number" or "character"
     let onexpect = () => {};
     let firstread;
     const firstwait = new Promise((resolve) => (firstread = resolve));
+
+    function say(text) {
+        notice.textContent = note === "" ? text : `${note}\n${text}`;
+    }
 
     function expect(kind) {
         expected = kind;
@@ -42,22 +49,24 @@ export function startruns(program) {
         show("\x1b[?25l");
         ended = true;
         expect("character");
-        notice.textContent = text;
+        say(text);
         again.disabled = false;
     }
 
-    function start() {
+    // A new run; `answers`, a link's answer lines, are typed in as the program asks for them.
+    function start({ answers = [], notice: told = "" } = {}) {
         const thisrun = ++run;
+        note = told;
         ended = false;
         expect("character");
         again.disabled = true;
-        notice.textContent = "Avvio del programma…";
+        say("Avvio del programma…");
         if (term !== null) {
             term.reset();
             term.focus();
         }
         zefroreports.newrun();
-        line = new LineDiscipline(show);
+        line = linkinput(new LineDiscipline(show), answers);
         const input = line;
         const current = () => thisrun === run;
         createZefro({
@@ -70,14 +79,24 @@ export function startruns(program) {
                 },
                 // Where each report's text lies in the output, and its figures (reports.js).
                 reportstarts: () => current() && zefroreports.starts(),
-                report: (figures) => current() && zefroreports.printed(figures),
+                report: (figures) => {
+                    if (current()) {
+                        input.reported();
+                        zefroreports.printed(figures);
+                    }
+                },
                 read: () => {
                     firstread();
                     return input.read();
                 },
                 takewaiting: () => input.takewaiting(),
                 setkeymode: (on) => input.setkeymode(on),
-                expectanswer: (kind) => current() && expect(kind),
+                expectanswer: (kind) => {
+                    if (current()) {
+                        input.asked();
+                        expect(kind);
+                    }
+                },
             },
             // Each run a new instance of the one compiled module.
             instantiateWasm: (imports, receive) => {
@@ -102,7 +121,7 @@ export function startruns(program) {
         }).then(
             () => {
                 if (current() && !ended) {
-                    notice.textContent = "Scrivi le risposte e premi Invio.";
+                    say("Scrivi le risposte e premi Invio.");
                 }
             },
             () => {
@@ -126,7 +145,7 @@ export function startruns(program) {
     window.addEventListener("error", failed);
     window.addEventListener("unhandledrejection", failed);
 
-    start();
+    start(first);
 
     return {
         // The terminal is open: what the program wrote so far goes to it.
@@ -164,6 +183,10 @@ export function startruns(program) {
         },
         get keymode() {
             return line.keymode;
+        },
+        // The answer lines the current run had read when its last report came out.
+        get answers() {
+            return line.answers;
         },
     };
 }

@@ -1,31 +1,32 @@
-// The last report's text to the clipboard, or to the phone's share sheet where the browser offers one.
+// The last report's text to the clipboard, or to the phone's share sheet with the run's link where the browser offers one.
 import { zefroreports } from "./reports.js";
 
-export function sharereports() {
+// Without the clipboard's API (a page served over plain http from another
+// machine), a selected hidden text area is copied instead.
+export async function toclipboard(text) {
+    if (navigator.clipboard && window.isSecureContext) {
+        await navigator.clipboard.writeText(text);
+        return;
+    }
+    const area = document.createElement("textarea");
+    area.value = text;
+    area.setAttribute("readonly", "");
+    area.style.cssText = "position:fixed;opacity:0;pointer-events:none";
+    document.body.append(area);
+    area.select();
+    const done = document.execCommand("copy");
+    area.remove();
+    if (!done) {
+        throw new Error("copy refused");
+    }
+}
+
+// `link()` answers the current run's link, or null: it is shared with the text.
+export function sharereports(link = () => null) {
     const copy = document.getElementById("copia");
     const share = document.getElementById("condividi");
     const outcome = document.getElementById("esito");
     let last = null; // the last report's text
-
-    // Without the clipboard's API (a page served over plain http from another
-    // machine), a selected hidden text area is copied instead.
-    async function toclipboard(text) {
-        if (navigator.clipboard && window.isSecureContext) {
-            await navigator.clipboard.writeText(text);
-            return;
-        }
-        const area = document.createElement("textarea");
-        area.value = text;
-        area.setAttribute("readonly", "");
-        area.style.cssText = "position:fixed;opacity:0;pointer-events:none";
-        document.body.append(area);
-        area.select();
-        const done = document.execCommand("copy");
-        area.remove();
-        if (!done) {
-            throw new Error("copy refused");
-        }
-    }
 
     share.hidden = typeof navigator.share !== "function";
 
@@ -48,7 +49,8 @@ export function sharereports() {
 
     share.addEventListener("click", async () => {
         try {
-            await navigator.share({ title: "Prospetto di zefro", text: last });
+            const address = link();
+            await navigator.share({ title: "Prospetto di zefro", text: address === null ? last : `${last}\n${address}` });
         } catch (error) {
             // Closing the share sheet is no failure.
             if (error.name !== "AbortError") {

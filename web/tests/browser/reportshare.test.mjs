@@ -52,7 +52,7 @@ describe("copying and sharing the last report", () => {
         await page.close();
     });
 
-    it("shares the same text where the browser has a share sheet", async () => {
+    it("shares the same text, with the run's link, where the browser has a share sheet", async () => {
         const page = await openpage(browser, {
             url: origin + "/",
             phone: true,
@@ -73,7 +73,8 @@ describe("copying and sharing the last report", () => {
         await page.tap("#vistagrafico");
         await page.tap("#condividi");
         await page.waitForFunction(() => window.shared !== undefined);
-        assert.equal(await page.evaluate(() => window.shared.text), last.text);
+        // The link: the page's address, and every answer typed, one a line.
+        assert.equal(await page.evaluate(() => window.shared.text), `${last.text}\n${origin}/#r=${answers.join("~")}`);
         assert.deepEqual(page.errors, []);
         await page.close();
     });

@@ -58,7 +58,11 @@ export function nativecase(name) {
 // figures; and each report's text, from its first line to its last row,
 // each line with its own spaces and ended by its newline.
 export function nativereports(name) {
-    const lines = readcase(name, "expected");
+    return reportsin(readcase(name, "expected"));
+}
+
+// The same read from any lines: a case's output, or the terminal's.
+export function reportsin(lines) {
     const reports = [];
     lines.forEach((line, index) => {
         if (line.startsWith("Hai scelto la primaria ")) {

@@ -1,6 +1,8 @@
-// The cross-engine suite in Firefox ESR: served over http, and opened from disk.
+// The cross-engine suite and the links' checks in Firefox ESR: served over http, and opened from disk.
 import { describe } from "node:test";
 import { firefox } from "./firefox.mjs";
+import { linkchecks } from "./linksuite.mjs";
 import { crossengine } from "./suite.mjs";
 
 describe("Firefox", () => crossengine("Firefox", firefox, ["http", "disk"]));
+describe("Firefox links", () => linkchecks("Firefox", firefox, ["http", "disk"]));

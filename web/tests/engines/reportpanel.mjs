@@ -1,12 +1,12 @@
 // The report's copy button, pressed the same way in every engine.
 import { until } from "./terminal.mjs";
 
-// Presses the "Copia prospetto" button as a rider would and answers the text
-// it handed to the clipboard, and the error, if any, with which the engine
-// refused it.
-export async function copiedtext(driver) {
-    const ready = await driver.evaluate(() => {
-        const button = [...document.querySelectorAll("button")].find((element) => element.textContent.trim() === "Copia prospetto");
+// Presses the button named `label` ("Copia prospetto", "Copia link") as a
+// rider would and answers the text it handed to the clipboard, and the
+// error, if any, with which the engine refused it.
+export async function copiedtext(driver, label = "Copia prospetto") {
+    const ready = await driver.evaluate((label) => {
+        const button = [...document.querySelectorAll("button")].find((element) => element.textContent.trim() === label);
         if (!button) {
             return "missing";
         }
@@ -25,9 +25,9 @@ export async function copiedtext(driver) {
             );
         };
         return !button.disabled;
-    });
+    }, label);
     if (ready === "missing") {
-        throw new Error("the page has no \"Copia prospetto\" button");
+        throw new Error(`the page has no "${label}" button`);
     }
     if (!ready) {
         throw new Error("the copy button is disabled after a report");

@@ -1,6 +1,8 @@
-// The cross-engine suite in WebKit (WebKitGTK's MiniBrowser): served over http, and opened from disk.
+// The cross-engine suite and the links' checks in WebKit (WebKitGTK's MiniBrowser): served over http, and opened from disk.
 import { describe } from "node:test";
 import { webkit } from "./webkit.mjs";
+import { linkchecks } from "./linksuite.mjs";
 import { crossengine } from "./suite.mjs";
 
 describe("WebKit", () => crossengine("WebKit", webkit, ["http", "disk"]));
+describe("WebKit links", () => linkchecks("WebKit", webkit, ["http", "disk"]));

@@ -1,0 +1,184 @@
+// Links to a setup in every engine: a pass typed and its link copied, links opened in a new page, from a changed
+// fragment, offline and from disk, and fragments that are not links.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { sitedir, siteurl } from "../browser/chromium.mjs";
+import { assertlines, readchart } from "../browser/chartread.mjs";
+import { nativecase, nativereports, questions, reportsin, typedtranscript } from "../browser/transcripts.mjs";
+import { subfolderhost } from "./host.mjs";
+import { workercontrols } from "./phoneapp.mjs";
+import { copiedtext } from "./reportpanel.mjs";
+import { cursorline, openpage, pagestate, screenlines, typeline, until, untilshown, untilwaiting } from "./terminal.mjs";
+
+const pauseprompt = "Premere un tasto per continuare . . .";
+const badlink = "Link non valido: il programma parte senza risposte.";
+
+// Two passes, the first with the short fourth beside the four speeds ("i"),
+// the second with three speeds: two native cases' answers, "s" between.
+const firstcase = "circumference-comparison-table";
+const secondcase = "three-speed-decimal-ties";
+const twopasses = "r=s~128~13~47~i~s~s~91~19~56~3";
+
+// Where `hash` leads, loaded as a new page (not a change of this one's fragment).
+async function opennew(driver, url) {
+    await driver.go("about:blank");
+    await openpage(driver, url);
+}
+
+// Past the pause with one key, to where the link leaves the rider.
+async function pastpause(driver) {
+    await untilwaiting(driver);
+    assert.equal(await cursorline(driver), pauseprompt);
+    await driver.press("x");
+    await untilwaiting(driver);
+}
+
+// The terminal from the first question on, its blank rows at the end left out.
+async function fromfirstquestion(driver) {
+    const screen = await screenlines(driver);
+    while (screen.at(-1) === "") {
+        screen.pop();
+    }
+    return screen.slice(screen.findIndex((line) => line.startsWith(questions[0])));
+}
+
+// The elements of the page outside its terminal, by tag, id and class.
+const pageelements = (driver) =>
+    driver.evaluate(() =>
+        [...document.body.querySelectorAll("*")]
+            .filter((element) => !element.closest("#terminale"))
+            .map((element) => `${element.tagName}#${element.id}.${element.getAttribute("class") ?? ""}`)
+    );
+
+// The checks, in `engine` (a function that starts the browser and returns its
+// driver), at every place in `places` ("http", "disk").
+export function linkchecks(name, engine, places) {
+    let driver;
+    let host;
+    before(async () => {
+        driver = await engine();
+        host = await subfolderhost(sitedir);
+    });
+    after(async () => {
+        await host?.stop();
+        await driver?.close();
+    });
+
+    for (const place of places) {
+        const url = () => (place === "http" ? host.url : siteurl());
+        describe(`${name}, links to the page ${place === "http" ? "served from a sub-folder" : "opened from disk"}`, () => {
+            it("copies a typed pass's link, which opened in a new page shows the same rows and chart after one key", async () => {
+                const native = nativecase("inch-tyre-four-speed");
+                const answers = native.answers.slice(0, native.answers.indexOf("4") + 1);
+                await opennew(driver, url());
+                await pastpause(driver);
+                for (const answer of answers) {
+                    await untilwaiting(driver);
+                    await typeline(driver, answer);
+                }
+                await untilwaiting(driver);
+                const copied = await copiedtext(driver, "Copia link");
+                assert.equal(copied.error, null);
+                assert.equal(copied.text, `${url()}#r=${answers.join("~")}`);
+
+                await opennew(driver, copied.text);
+                await untilwaiting(driver);
+                // The title waits for the key, the answers for the title.
+                assert.ok(!(await screenlines(driver)).some((line) => line.startsWith(questions[0])), "no question before the key");
+                await pastpause(driver);
+                // The native transcript, typed, up to the question after the report.
+                const typed = typedtranscript(native);
+                const shown = typed.slice(0, typed.indexOf(`${questions[9]} n`)).concat(questions[9]);
+                assert.deepEqual(await fromfirstquestion(driver), shown);
+                const chart = await readchart(driver);
+                assert.equal(chart.reports.length, 1);
+                assertlines(chart, chart.reports[0], nativereports("inch-tyre-four-speed")[0]);
+                // The rider goes on from there.
+                await typeline(driver, "s");
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), questions[0]);
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("starts a new run when the fragment changes to a link of two passes: both reports, the earlier faint", async () => {
+                await opennew(driver, url());
+                await untilwaiting(driver);
+                await driver.evaluate((fragment) => (location.hash = fragment), twopasses);
+                await pastpause(driver);
+                assert.equal((await pagestate(driver)).runs, 2);
+                assert.equal(await cursorline(driver), questions[9]);
+                const [first] = nativereports(firstcase);
+                const [second] = nativereports(secondcase);
+                // A later report's summary has three digits; its table is the same as a first one's.
+                const shown = reportsin(await screenlines(driver));
+                assert.deepEqual(
+                    shown.map(({ labels, rows }) => ({ labels, rows })),
+                    [first, second].map(({ labels, rows }) => ({ labels, rows }))
+                );
+                const chart = await readchart(driver);
+                assert.deepEqual(chart.legend, ["13/47 · 128 cm (precedente)", "19/56 · 91 cm"]);
+                assert.deepEqual(chart.reports.map((report) => report.previous), [true, false]);
+                assert.ok(chart.reports[0].opacity < 0.6 && chart.reports[1].opacity === 1, JSON.stringify(chart.reports.map((report) => report.opacity)));
+                assertlines(chart, chart.reports[0], first);
+                assertlines(chart, chart.reports[1], second);
+                // Its link is the one it was opened with.
+                assert.equal((await copiedtext(driver, "Copia link")).text, `${url()}#${twopasses}`);
+                assert.deepEqual(driver.errors, []);
+            });
+
+            // Fragments that are not links of this page, as a link in a message
+            // could carry them: none may reach the page but as the notice's
+            // line, and the program starts as it does with none.
+            const fragments = [
+                { name: "markup", hash: '#r=<img src=x onerror="window.zefromarkup=1"><b>s</b>', bad: true },
+                { name: "control characters", hash: "#r=n%1B%5B2J~1%00~3.00", bad: true },
+                { name: "100 KB", hash: "#r=" + "1~".repeat(51200), bad: true },
+                { name: "an unknown format", hash: "#v=2&n=1&g=4", bad: true },
+                { name: "an empty answer list", hash: "#r=", bad: true },
+                { name: "an empty fragment", hash: "#", bad: false },
+            ];
+            it("starts as usual, saying so in the notice's one line, for fragments that are not links", async () => {
+                await opennew(driver, url());
+                await untilwaiting(driver);
+                const plain = await pageelements(driver);
+                for (const { name: fragment, hash, bad } of fragments) {
+                    await opennew(driver, url() + hash);
+                    await untilwaiting(driver);
+                    assert.equal(await cursorline(driver), pauseprompt, fragment);
+                    const { notice } = await pagestate(driver);
+                    assert.equal(notice.split("\n")[0] === badlink, bad, `${fragment}: ${notice}`);
+                    assert.equal(notice.split("\n").length, bad ? 2 : 1, `${fragment}: ${notice}`);
+                    // The chart draws its empty axes in a frame of its own: given a few seconds.
+                    const same = async () => JSON.stringify(await pageelements(driver)) === JSON.stringify(plain);
+                    await until(driver, `${fragment}: the page's elements differ`, same, 5000).catch(() => {});
+                    assert.deepEqual(await pageelements(driver), plain, fragment);
+                    await driver.press("x");
+                    await untilwaiting(driver);
+                    assert.equal(await cursorline(driver), questions[0], fragment);
+                    assert.equal(await driver.evaluate(() => window.zefromarkup === undefined), true, fragment);
+                    assert.deepEqual(driver.errors, [], fragment);
+                }
+            });
+
+            if (place === "http") {
+                it("opens a link with the network off, from the service worker", async () => {
+                    await opennew(driver, url());
+                    await untilwaiting(driver);
+                    assert.equal(await workercontrols(driver), true);
+                    await host.stop();
+                    await driver.offline?.(true);
+                    try {
+                        await opennew(driver, `${url()}#${twopasses}`);
+                        await pastpause(driver);
+                        await untilshown(driver, "Hai scelto la primaria 19/56.");
+                        assert.equal((await readchart(driver)).reports.length, 2);
+                        assert.deepEqual(driver.errors, []);
+                    } finally {
+                        await driver.offline?.(false);
+                        await host.start();
+                    }
+                });
+            }
+        });
+    }
+}

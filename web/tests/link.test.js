@@ -1,0 +1,216 @@
+// Unit tests of the link: its fragment written and read back, the answer lines a run notes for it, and a link's answers typed in.
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { answerline, linkanswers, linkfragment, linklimit } from "../link/linkformat.js";
+import { linkinput } from "../link/linkinput.js";
+import { LineDiscipline } from "../terminal/linediscipline.js";
+
+const inchpass = ["n", "1", "3.00", "10", "14", "50", "4"];
+
+describe("the fragment written", () => {
+    const cases = [
+        { name: "one pass, a line an answer", lines: inchpass, fragment: "r=n~1~3.00~10~14~50~4" },
+        // Two answers on one line ("s 128"), then "s" for a second pass.
+        { name: "two passes", lines: ["s 128", "14", "50", "i", "s", "n", "2", "90", "90", "10", "13", "47", "3"], fragment: "r=s_128~14~50~i~s~n~2~90~90~10~13~47~3" },
+        // The program reads blanks of any kind and number as one separator, and skips a blank line.
+        { name: "blanks kept as one, blank lines left out", lines: [" s\t\t128 ", "", "  ", "\t14"], fragment: "r=s_128~14" },
+        { name: "signs and exponents", lines: ["s", "+1.5e2", "-14", ".5", "5."], fragment: "r=s~+1.5e2~-14~.5~5." },
+    ];
+    for (const { name, lines, fragment } of cases) {
+        it(name, () => assert.equal(linkfragment(lines), fragment));
+    }
+
+    // Characters an answer line may hold but a link does not carry, and links
+    // with nothing in them: no link at all rather than another setup.
+    const refused = [
+        { name: "a decimal comma", lines: ["n", "1", "3,00"] },
+        { name: "an accented letter", lines: ["\u00e8"] },
+        { name: "markup", lines: ["<b>"] },
+        { name: "a quote", lines: ["'"] },
+        { name: "the separator itself", lines: ["n~1"] },
+        { name: "the blank's stand-in", lines: ["n_1"] },
+        { name: "a control character", lines: ["n\x00"] },
+        { name: "no line", lines: [] },
+        { name: "blank lines only", lines: ["", " "] },
+    ];
+    for (const { name, lines } of refused) {
+        it(`none for ${name}`, () => assert.equal(linkfragment(lines), null));
+    }
+
+    it("none beyond the length a link may have, one at it", () => {
+        // "r=" and 1022 characters: 511 lines "1" and their 510 separators make 1021.
+        const lines = Array(511).fill("1");
+        lines[0] = "12";
+        assert.equal(linkfragment(lines).length, linklimit);
+        lines[0] = "123";
+        assert.equal(linkfragment(lines), null);
+    });
+});
+
+describe("the fragment read", () => {
+    it("gives the lines as a rider types them", () => {
+        assert.deepEqual(linkanswers("#r=s_128~14~50~i"), { answers: ["s 128", "14", "50", "i"] });
+    });
+
+    it("gives back every line it was written from, blanks as the program reads them", () => {
+        const lines = ["  s \t128", "14", "", "50", "i", "s", "n", "1", "3.00", "10", "14", "50", "4"];
+        const { answers, invalid } = linkanswers("#" + linkfragment(lines));
+        assert.equal(invalid, undefined);
+        assert.deepEqual(answers, lines.map(answerline).filter((line) => line !== ""));
+    });
+
+    it("takes no fragment, or an empty one, as no link", () => {
+        assert.deepEqual(linkanswers(""), { answers: [] });
+        assert.deepEqual(linkanswers("#"), { answers: [] });
+    });
+
+    // As location.hash gives them: the browser escapes markup, quotes, blanks
+    // and control characters with "%", and decodes nothing.
+    const bad = [
+        { name: "no answer", hash: "#r=" },
+        { name: "another format", hash: "#x=n~1" },
+        { name: "the format's key in capitals", hash: "#R=n~1" },
+        { name: "no key", hash: "#n~1~3.00" },
+        { name: "an empty line", hash: "#r=n~~1" },
+        { name: "a separator first", hash: "#r=~n" },
+        { name: "a separator last", hash: "#r=n~" },
+        { name: "two blanks' stand-ins", hash: "#r=s__128" },
+        { name: "markup, escaped", hash: "#r=%3Cimg%20src=x%20onerror=alert(1)%3E" },
+        { name: "markup, as typed", hash: "#r=<b>x</b>" },
+        { name: "a quote", hash: "#r=n~1'" },
+        { name: "a control character, escaped", hash: "#r=n%00~1" },
+        { name: "a control character, as typed", hash: "#r=n\x07~1" },
+        { name: "a blank", hash: "#r=n 1" },
+        { name: "a decimal comma", hash: "#r=n~1~3,00" },
+        { name: "100 KB", hash: "#r=" + "1~".repeat(50000) + "1" },
+        { name: "one character beyond the limit", hash: "#r=" + "1".repeat(linklimit - 1) },
+    ];
+    for (const { name, hash } of bad) {
+        it(`refuses ${name}`, () => assert.deepEqual(linkanswers(hash), { answers: [], invalid: true }));
+    }
+});
+
+const text = (bytes) => new TextDecoder().decode(bytes);
+
+// A run's input over a real line discipline, its echo collected.
+function runinput(answers) {
+    const screen = { echoed: "" };
+    screen.line = new LineDiscipline((shown) => (screen.echoed += shown));
+    screen.input = linkinput(screen.line, answers);
+    return screen;
+}
+
+// A question as the program asks it when its own buffer is empty: it says
+// what it waits for, then reads; `typed` is what the rider types meanwhile.
+async function question(input, typed = "") {
+    input.asked();
+    const reading = input.read();
+    if (typed !== "") {
+        input.input(typed);
+    }
+    return text(await reading);
+}
+
+// The start-up pause: what was typed before it is taken, then one key.
+async function pause(input, key) {
+    input.setkeymode(true);
+    const before = text(input.takewaiting());
+    input.asked();
+    const reading = input.read();
+    input.input(key);
+    const taken = text(await reading);
+    input.setkeymode(false);
+    return { before, taken };
+}
+
+describe("the answer lines a run notes for its link", () => {
+    it("are those read up to the last report, the second pass's 's' among them", async () => {
+        const { input } = runinput();
+        for (const answer of inchpass) {
+            assert.equal(await question(input, answer + "\r"), answer + "\n");
+        }
+        input.reported();
+        assert.deepEqual(input.answers, inchpass);
+        // The answer to "go on?" and a pass begun but not reported are not in it.
+        await question(input, "s\r");
+        await question(input, "n\r");
+        assert.deepEqual(input.answers, inchpass);
+        for (const answer of inchpass.slice(1)) {
+            await question(input, answer + "\r");
+        }
+        input.reported();
+        assert.deepEqual(input.answers, [...inchpass, "s", ...inchpass]);
+    });
+
+    it("come one a read, as a terminal's canonical mode hands them, from a paste of many", async () => {
+        const { input } = runinput();
+        assert.equal(await question(input, "n\r1\r3.00\r"), "n\n");
+        assert.equal(await question(input), "1\n");
+        assert.equal(await question(input), "3.00\n");
+    });
+
+    it("count a line typed before the pause as begun one a question, unfinished lines joined", async () => {
+        const { input } = runinput();
+        input.input("s\r128\r14\r5");
+        assert.deepEqual(await pause(input, "x"), { before: "s\n128\n14\n5", taken: "x" });
+        // The program takes s, 128 and 14 from its own buffer, and "5" with what the rider adds.
+        input.asked();
+        input.asked();
+        input.asked();
+        assert.equal(await question(input, "0\r"), "0\n");
+        assert.equal(await question(input, "4\r"), "4\n");
+        input.reported();
+        assert.deepEqual(input.answers, ["s", "128", "14", "50", "4"]);
+    });
+
+    it("leave out what was typed before the pause beyond the report", async () => {
+        const { input } = runinput();
+        input.input([...inchpass, "n", ""].join("\r"));
+        await pause(input, "x");
+        inchpass.forEach(() => input.asked());
+        input.reported();
+        assert.deepEqual(input.answers, inchpass);
+    });
+
+    it("leave out the keys of the pause", async () => {
+        const { input } = runinput();
+        await pause(input, "s");
+        await question(input, "n\r");
+        input.reported();
+        assert.deepEqual(input.answers, ["n"]);
+    });
+});
+
+describe("a link's answers typed in", () => {
+    it("one each time the program reads, echoed as typed", async () => {
+        const screen = runinput(["n", "s 128"]);
+        assert.equal(await question(screen.input), "n\n");
+        assert.equal(await question(screen.input), "s 128\n");
+        assert.equal(screen.echoed, "n\r\ns 128\r\n");
+        assert.equal(screen.input.waiting, false);
+        // Then the rider's turn.
+        const reading = screen.input.read();
+        assert.equal(screen.input.waiting, true);
+        screen.input.input("4\r");
+        assert.equal(text(await reading), "4\n");
+    });
+
+    it("never at the pause, whose key is the rider's", async () => {
+        const { input } = runinput(["n"]);
+        assert.deepEqual(await pause(input, "\r"), { before: "", taken: "\n" });
+        assert.equal(await question(input), "n\n");
+    });
+
+    it("ahead of the rider's keys, which come after the link's last line, none lost", async () => {
+        const screen = runinput(["n", "1"]);
+        screen.input.input("3.0");
+        assert.deepEqual(await pause(screen.input, "x"), { before: "", taken: "x" });
+        screen.input.input("0\r");
+        assert.equal(await question(screen.input), "n\n");
+        assert.equal(await question(screen.input), "1\n");
+        assert.equal(await question(screen.input), "3.00\n");
+        assert.equal(screen.echoed, "n\r\n1\r\n3.00\r\n");
+        screen.input.reported();
+        assert.deepEqual(screen.input.answers, ["n", "1", "3.00"]);
+    });
+});
