@@ -101,6 +101,8 @@ export function linkinput(line, answers = []) {
             return bytes;
         },
         setkeymode: (on) => line.setkeymode(on),
+        // What the program waits for: where it is a number, a comma is the point.
+        expect: (kind) => line.expect(kind),
         // Keys the rider typed.
         input(data) {
             if (toinput.length > 0 && !line.keymode) {
