@@ -71,6 +71,10 @@ function handle(term) {
     };
 }
 
+// A link opened in this page from now on starts its run at once; the link
+// of the current run is copied or shared from the report's buttons.
+const link = linkonpage(zefroruns);
+
 // The terminal waits for its font, a second at most, and opens in a task
 // after the one that evaluates this script; the program starts meanwhile. The
 // chart and the copy wait until the browser is idle: a phone upright shows
@@ -82,6 +86,6 @@ terminalfont(1000).then(async (font) => {
     switchviews(() => term.focus());
     whenidle(() => {
         showchart();
-        sharereports(linkonpage(zefroruns));
+        sharereports(link);
     });
 });

@@ -104,6 +104,8 @@ export function linkchecks(name, engine, places) {
                 await opennew(driver, url());
                 await untilwaiting(driver);
                 await driver.evaluate((fragment) => (location.hash = fragment), twopasses);
+                // The fragment's change is told to the page in a task of its own.
+                await until(driver, "no new run", async () => (await pagestate(driver)).runs === 2);
                 await pastpause(driver);
                 assert.equal((await pagestate(driver)).runs, 2);
                 assert.equal(await cursorline(driver), questions[9]);
@@ -140,6 +142,9 @@ export function linkchecks(name, engine, places) {
             it("starts as usual, saying so in the notice's one line, for fragments that are not links", async () => {
                 await opennew(driver, url());
                 await untilwaiting(driver);
+                // The chart draws its empty axes once the browser is idle: the plain page has them.
+                const drawn = () => driver.evaluate(() => document.querySelector("#graficosvg .assi") !== null);
+                await until(driver, "the chart's empty axes", drawn, 5000);
                 const plain = await pageelements(driver);
                 for (const { name: fragment, hash, bad } of fragments) {
                     await opennew(driver, url() + hash);
