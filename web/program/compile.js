@@ -31,19 +31,12 @@ async function compilefetched(fetched) {
 }
 
 // From disk a page may run a script beside it but not fetch a file there: the
-// base64 copy, only from disk. The head's preload.js has started loading it
-// (and the page adds it should it be missing); it leaves its text on its own
-// element rather than in a global.
+// base64 copy, only from disk. The head's preload.js has started loading it;
+// it leaves its text on its own element rather than in a global.
 async function compilescript() {
-    let element = document.getElementById("zefrowasm");
-    if (element === null || !element.loaded) {
-        element = document.createElement("script");
-        element.loaded = new Promise((resolve, reject) => {
-            element.onload = resolve;
-            element.onerror = () => reject(new Error(`${script} did not load`));
-        });
-        element.src = script;
-        document.head.append(element);
+    const element = document.getElementById("zefrowasm");
+    if (element === null) {
+        throw new Error(`${script} was not asked for`);
     }
     await element.loaded;
     return WebAssembly.compile(decode(element.zefrowasm));
