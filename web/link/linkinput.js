@@ -11,14 +11,14 @@
 const decoder = new TextDecoder();
 const newline = 0x0a;
 
-// `line` is the run's LineDiscipline; `answers` the lines of a link, typed in
-// as a rider would, one each time the program reads in line mode and nothing
-// typed is left. Keys the rider types in line mode meanwhile are held until
-// the link's last line is in, then typed after it; keys in key mode (the
+// `line` is the run's LineDiscipline; `answers` the lines of a link, sent as
+// a rider would, one each time the program reads in line mode and nothing
+// sent is left. Lines the rider sends in line mode meanwhile are held until
+// the link's last line is in, then sent after it; keys in key mode (the
 // pause) are the rider's at once.
 export function linkinput(line, answers = []) {
     const toinput = [...answers];
-    let held = "";
+    const held = []; // what the rider sent meanwhile, to send after the link
     let queued = new Uint8Array(0); // taken from the discipline, not yet handed to the program
 
     const lines = []; // the answer lines the program was handed, as text
@@ -59,11 +59,18 @@ export function linkinput(line, answers = []) {
     }
 
     function typenext() {
-        line.input(toinput.shift() + "\r");
-        if (toinput.length === 0 && held !== "") {
-            const keys = held;
-            held = "";
-            line.input(keys);
+        line.sendline(toinput.shift());
+        if (toinput.length === 0 && held.length > 0) {
+            held.splice(0).forEach((send) => send());
+        }
+    }
+
+    // What the rider sends in line mode waits for the link's last line.
+    function fromrider(send) {
+        if (toinput.length > 0 && !line.keymode) {
+            held.push(send);
+        } else {
+            send();
         }
     }
 
@@ -103,14 +110,10 @@ export function linkinput(line, answers = []) {
         setkeymode: (on) => line.setkeymode(on),
         // What the program waits for: where it is a number, a comma is the point.
         expect: (kind) => line.expect(kind),
-        // Keys the rider typed.
-        input(data) {
-            if (toinput.length > 0 && !line.keymode) {
-                held += data;
-            } else {
-                line.input(data);
-            }
-        },
+        // What the rider sends: a line, Ctrl-D, a key at the pause.
+        sendline: (text) => fromrider(() => line.sendline(text)),
+        sendend: (text) => fromrider(() => line.sendend(text)),
+        sendkey: (key) => line.sendkey(key),
         // The program asks a question (in line mode; the pause is in key
         // mode): it begins the next line it holds, if it holds one not begun.
         asked() {

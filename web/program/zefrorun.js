@@ -1,22 +1,20 @@
-// The program's runs: each a new createZefro instance behind its own line discipline, its output held until the page's terminal is there.
+// The program's runs: each a new createZefro instance behind its own line discipline, its output in the page's log.
 import { linkinput } from "../link/linkinput.js";
-import { LineDiscipline } from "../terminal/linediscipline.js";
+import { LineDiscipline } from "../console/linediscipline.js";
 import { zefroreports } from "../report/reports.js";
 
-// The runs of the compiled program (a promise of its WebAssembly.Module), the
-// first with `first`'s answers and notice (see start). createZefro is the
-// program's glue (zefro-web.js), a script of its own.
-export function startruns(program, first) {
+// The runs of the compiled program (a promise of its WebAssembly.Module) in
+// `view` (a LogView), the first with `first`'s answers and notice (see
+// start). createZefro is the program's glue (zefro-web.js), a script of its
+// own.
+export function startruns(program, view, first) {
     const notice = document.getElementById("avviso");
     const again = document.getElementById("nuova");
 
-    let term = null; // the page's terminal, once it is open
-    let held = []; // output written before that
     let run = 0; // the current run's number; callbacks of an earlier one are ignored
     let line = null; // the current run's line discipline, behind its link's input (linkinput.js)
     let note = ""; // a line the notice keeps in front of what it says during the current run
     let ended = false;
-    let unwritten = 0; // writes xterm.js has not parsed yet
     let expected = "character"; // what the program's next read is for: "number" or "character"
     let onexpect = () => {};
     let firstread;
@@ -32,21 +30,7 @@ export function startruns(program, first) {
         onexpect(kind);
     }
 
-    // The program's bytes are a view into its memory, valid only now: they
-    // are drawn later, so they are copied.
-    function show(data) {
-        const copy = typeof data === "string" ? data : data.slice();
-        if (term === null) {
-            held.push(copy);
-            return;
-        }
-        ++unwritten;
-        term.write(copy, () => --unwritten);
-    }
-
     function finish(text) {
-        // No cursor once nothing more can be typed; the next run's reset brings it back.
-        show("\x1b[?25l");
         ended = true;
         expect("character");
         say(text);
@@ -61,12 +45,9 @@ export function startruns(program, first) {
         expect("character");
         again.disabled = true;
         say("Avvio del programma…");
-        if (term !== null) {
-            term.reset();
-            term.focus();
-        }
+        view.reset();
         zefroreports.newrun();
-        line = linkinput(new LineDiscipline(show), answers);
+        line = linkinput(new LineDiscipline((text) => view.echo(text)), answers);
         const input = line;
         const current = () => thisrun === run;
         createZefro({
@@ -74,7 +55,7 @@ export function startruns(program, first) {
                 write: (bytes) => {
                     if (current()) {
                         zefroreports.output(bytes);
-                        show(bytes);
+                        view.write(bytes);
                     }
                 },
                 // Where each report's text lies in the output, and its figures (reports.js).
@@ -135,7 +116,7 @@ export function startruns(program, first) {
     // A trap in the program's WebAssembly surfaces as an uncaught error or,
     // when it happens as the program resumes after a wait, a rejected promise
     // nobody handles; not through onAbort. The rider is told, not left before a
-    // silent terminal. (Opened from disk, the page hears of the error but not
+    // silent page. (Opened from disk, the page hears of the error but not
     // its text, and of the rejected promise not at all.)
     const failed = () => {
         if (!ended) {
@@ -148,20 +129,14 @@ export function startruns(program, first) {
     start(first);
 
     return {
-        // The terminal is open: what the program wrote so far goes to it.
-        attach(terminal) {
-            term = terminal;
-            const early = held;
-            held = [];
-            early.forEach(show);
-        },
-        // Keys typed at the terminal: the run's input, or, once it has ended, Enter or R for a new one.
-        input(data) {
-            if (!ended) {
-                line.input(data);
-            } else if (/^[\rrR]/.test(data)) {
-                start();
-            }
+        // What the rider does at the answer field (answerfield.js).
+        rider: {
+            line: (text) => line.sendline(text),
+            end: (text) => line.sendend(text),
+            key: (key) => line.sendkey(key),
+            restart: () => start(),
+            keymode: () => !ended && line.keymode,
+            ended: () => ended,
         },
         start,
         // Settled once a run first waits for the rider: the page is loaded and its program started.
@@ -177,9 +152,9 @@ export function startruns(program, first) {
         get ended() {
             return ended;
         },
-        // The program waits for input and all it wrote is in the terminal's buffer.
+        // The program waits for input, all it wrote in the log.
         get waiting() {
-            return !ended && term !== null && line.waiting && unwritten === 0;
+            return !ended && line.waiting;
         },
         get keymode() {
             return line.keymode;

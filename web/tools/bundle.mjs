@@ -1,4 +1,4 @@
-// Bundles the page: its modules with xterm.js into one minified classic script, and xterm.js's stylesheet with the page's into one minified stylesheet.
+// Bundles the page: its modules into one minified classic script, and its stylesheets into one minified stylesheet.
 // Usage: node web/tools/bundle.mjs SITE MAPS   (the build runs it; the script's source map goes to MAPS, not into the site)
 // A classic script, not a module, keeps the page opening from disk: browsers
 // load no module from a file: URL.
@@ -55,7 +55,7 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
         console.error("usage: node bundle.mjs SITE MAPS");
         process.exit(2);
     }
-    await bundle({ entry: "page/zefropage.js", styles: ["@xterm/xterm/css/xterm.css", "./terminal/font.css", "./page/zefro.css"], name: "page", site, maps });
+    await bundle({ entry: "page/zefropage.js", styles: ["./console/font.css", "./page/zefro.css", "./console/log.css"], name: "page", site, maps });
     // The head's small script, as it is but minified.
     await build({ entryPoints: [path.join(web, "page/preload.js")], minify: true, target, outfile: path.join(site, "preload.js"), logLevel: "warning" });
 }

@@ -1,0 +1,126 @@
+// The page's line discipline: what the rider sends from the answer field becomes the program's input, as a POSIX terminal's canonical mode would make it.
+// The browser edits the line in a real field; this is what happens once the
+// rider sends it. One byte queue holds what the program may read: whole lines
+// in line mode, single keys in key mode (the pause). A line is echoed when it
+// is sent, as a terminal echoes what is typed, wherever the program's output
+// has got to: after its question, or ahead of it.
+export class LineDiscipline {
+    // echo(text) shows in the log a line the rider sent, without its line end.
+    constructor(echo) {
+        this.echo = echo;
+        this.encoder = new TextEncoder();
+        this.readable = []; // Uint8Array chunks the program has not taken yet
+        this.readers = []; // resolvers of read() calls waiting for bytes
+        this.inkeymode = false;
+        this.atend = false;
+        this.fornumber = false; // the program's next read is for a number
+    }
+
+    // True once Ctrl-D on an empty line has ended the input.
+    get ended() {
+        return this.atend;
+    }
+
+    get keymode() {
+        return this.inkeymode;
+    }
+
+    // True while the program waits in read() with nothing readable.
+    get waiting() {
+        return this.readers.length > 0;
+    }
+
+    // A line the rider sent with Enter: echoed, then readable with its line end.
+    sendline(text) {
+        if (!this.atend) {
+            const line = this.clean(text);
+            this.echo(line);
+            this.deliver(this.encoder.encode(line + "\n"));
+        }
+    }
+
+    // Ctrl-D: an unfinished line is readable as it is, with no line end; on
+    // an empty line it ends the input.
+    sendend(text) {
+        if (this.atend) {
+            return;
+        }
+        const line = this.clean(text);
+        if (line === "") {
+            this.endinput();
+        } else {
+            this.echo(line);
+            this.deliver(this.encoder.encode(line));
+        }
+    }
+
+    // One key in key mode: readable at once, not echoed. Enter is a line end.
+    sendkey(key) {
+        if (!this.atend) {
+            this.deliver(this.encoder.encode(key === "\r" ? "\n" : key));
+        }
+    }
+
+    // Key mode (true) while the program waits for one key; line mode (false)
+    // for answers.
+    setkeymode(on) {
+        this.inkeymode = on;
+    }
+
+    // What the program's next read is for: "number" or "character". Where a
+    // number is due, a comma is a decimal comma (an Italian phone's decimal
+    // pad has no point) and becomes the point the program reads, before it is
+    // echoed, so that the rider sees what the program will read.
+    expect(kind) {
+        this.fornumber = kind === "number";
+    }
+
+    // The line as the program is to read it: a tab is a blank like a space,
+    // other control characters have no meaning in an answer and are dropped.
+    clean(text) {
+        const line = text.replace(/\t/g, " ").replace(/[\x00-\x1f\x7f]/g, "");
+        return this.fornumber ? line.replace(/,/g, ".") : line;
+    }
+
+    // The next readable bytes; waits for some when there are none. An empty
+    // array means the input has ended.
+    read() {
+        if (this.readable.length > 0 || this.atend) {
+            return Promise.resolve(this.takewaiting());
+        }
+        return new Promise((resolve) => this.readers.push(resolve));
+    }
+
+    // Every byte readable now, maybe none; they are taken.
+    takewaiting() {
+        const size = this.readable.reduce((sum, chunk) => sum + chunk.length, 0);
+        const bytes = new Uint8Array(size);
+        let at = 0;
+        for (const chunk of this.readable) {
+            bytes.set(chunk, at);
+            at += chunk.length;
+        }
+        this.readable = [];
+        return bytes;
+    }
+
+    deliver(bytes) {
+        if (bytes.length === 0) {
+            return;
+        }
+        this.readable.push(bytes);
+        const reader = this.readers.shift();
+        if (reader) {
+            reader(this.takewaiting());
+        }
+    }
+
+    endinput() {
+        this.atend = true;
+        // Bytes still queued stay readable first; only an idle reader learns of
+        // the end now (a waiting reader means nothing is queued).
+        for (const reader of this.readers.splice(0)) {
+            reader(new Uint8Array(0));
+        }
+    }
+}

@@ -1,0 +1,169 @@
+// The program's output as the page's own text: lines in a log element, prose wrapping at spaces, lines in columns kept whole and shrunk to fit, the rider's answers echoed after their questions.
+import { AnsiText } from "./ansitext.js";
+import { isbannerrow, linekind } from "./linekinds.js";
+
+// The lines a long session keeps, as a terminal's scrollback would.
+const keptlines = 5000;
+
+// The banners of a run, in the order the program draws them, as a screen
+// reader says them: rows of stars read aloud are no use to anyone.
+const bannernames = ["QDX", "zefro"];
+
+// Within this many pixels of the end, the reader is at the newest line.
+const atendslack = 8;
+
+export class LogView {
+    // `element` is the log (role="log"), emptied here.
+    constructor(element) {
+        this.element = element;
+        this.ansi = new AnsiText();
+        this.reset();
+    }
+
+    // A new run: an empty log.
+    reset() {
+        this.element.replaceChildren();
+        this.ansi.reset();
+        this.open = null; // the line being written, not ended yet
+        this.lines = 0;
+        this.banners = 0;
+    }
+
+    // What the program wrote: bytes or a string.
+    write(data) {
+        const pieces = this.ansi.feed(data);
+        if (pieces.length > 0) {
+            this.keepingend(() => pieces.forEach(({ text, colour }) => this.add(text, colour, false)));
+        }
+    }
+
+    // The rider's answer, shown where a terminal echoes it: after whatever
+    // the program wrote last, ending the line.
+    echo(text) {
+        this.keepingend(() => this.add(text + "\n", "risposta", true));
+    }
+
+    // Runs `change`, then shows the newest line again if the reader was there
+    // before it; a reader scrolled back stays where they are.
+    keepingend(change) {
+        const log = this.element;
+        const atend = log.scrollHeight - log.scrollTop - log.clientHeight <= atendslack;
+        change();
+        this.trim();
+        if (atend) {
+            log.scrollTop = log.scrollHeight;
+        }
+    }
+
+    // Text of one colour (or the rider's), split at its line ends.
+    add(text, style, ridertext) {
+        const parts = text.split("\n");
+        parts.forEach((part, index) => {
+            const ended = index < parts.length - 1;
+            if (part === "" && !ended) {
+                return;
+            }
+            const line = this.open ?? this.newline();
+            if (part !== "") {
+                if (style === "") {
+                    line.append(part);
+                } else {
+                    const span = document.createElement("span");
+                    span.className = style;
+                    span.textContent = part;
+                    line.append(span);
+                }
+                if (!ridertext) {
+                    line.zefrotext += part;
+                }
+            }
+            if (ended) {
+                line.append("\n");
+                this.open = null;
+            }
+            this.place(line);
+        });
+    }
+
+    newline() {
+        const line = document.createElement("div");
+        line.className = "riga";
+        line.zefrotext = ""; // what the program wrote on it, without the rider's echo
+        const last = this.element.lastElementChild;
+        (last?.classList.contains("colonne") ? last : this.element).append(line);
+        this.open = line;
+        ++this.lines;
+        return line;
+    }
+
+    // Puts the line (the last of the log) where its kind wants it: prose in
+    // the log itself, columns in a block of column lines sharing one size,
+    // banner rows in a picture with a name.
+    place(line) {
+        const kind = linekind(line.zefrotext);
+        if (kind === "vuota") {
+            return;
+        }
+        const block = line.closest(".colonne");
+        if (kind === "prosa") {
+            if (block !== null) {
+                this.element.append(line);
+            }
+            return;
+        }
+        let into = block;
+        if (into === null) {
+            const before = line.previousElementSibling;
+            into = before?.classList.contains("colonne") ? before : this.newblock(line);
+            into.append(line);
+        }
+        const banner = isbannerrow(line.zefrotext);
+        const inbanner = line.parentElement.classList.contains("striscione");
+        if (banner && !inbanner) {
+            const before = line.previousElementSibling;
+            (before?.classList.contains("striscione") ? before : this.newbanner(into)).append(line);
+        } else if (!banner && inbanner) {
+            into.append(line);
+        }
+        const width = Number(into.dataset.colonne ?? 0);
+        if (line.zefrotext.length > width) {
+            into.dataset.colonne = String(line.zefrotext.length);
+            into.style.setProperty("--colonne", String(line.zefrotext.length));
+        }
+    }
+
+    newblock(line) {
+        const block = document.createElement("div");
+        block.className = "colonne";
+        line.before(block);
+        return block;
+    }
+
+    newbanner(block) {
+        const picture = document.createElement("div");
+        picture.className = "striscione";
+        picture.setAttribute("role", "img");
+        picture.setAttribute("aria-label", bannernames[this.banners] ?? "");
+        ++this.banners;
+        block.append(picture);
+        return picture;
+    }
+
+    // Drops the oldest lines beyond what the log keeps, and the blocks they leave empty.
+    trim() {
+        while (this.lines > keptlines) {
+            const first = this.element.querySelector(".riga");
+            const holders = [];
+            for (let up = first.parentElement; up !== this.element; up = up.parentElement) {
+                holders.push(up);
+            }
+            first.remove();
+            --this.lines;
+            for (const holder of holders) {
+                if (holder.querySelector(".riga") === null) {
+                    holder.remove();
+                }
+            }
+        }
+    }
+}
