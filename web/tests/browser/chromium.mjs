@@ -6,7 +6,7 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { createGzip } from "node:zlib";
 import puppeteer from "puppeteer-core";
-import { pagecursorline, pagelines } from "./terminalpage.mjs";
+import { pagecursorline, pagelines } from "./logpage.mjs";
 
 export const chromiumpath = process.env.ZEFRO_CHROMIUM || "/usr/bin/chromium";
 

@@ -3,7 +3,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { cursorline, launch, openpage, screenlines, untilended, untilwaiting } from "./chromium.mjs";
-import { pagefield, restingfield } from "./terminalpage.mjs";
+import { pagefield, restingfield } from "./logpage.mjs";
 import { askedon, keyboards, nativecase, questions, shownspan, typedtranscript } from "./transcripts.mjs";
 
 const field = (page) => page.evaluate(pagefield);

@@ -3,7 +3,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { cursorline, launch, openpage, screenlines, typeline, untilended, untilwaiting } from "./chromium.mjs";
 import { nativecase, questions, shownspan, typedtranscript } from "./transcripts.mjs";
-import { pagerowcolours } from "./terminalpage.mjs";
+import { pagerowcolours } from "./logpage.mjs";
 
 // Each case's answers as the rider types them, slips corrected with Backspace
 // ("\b"); what reaches the program must still be the case's own answers.

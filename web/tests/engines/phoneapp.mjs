@@ -1,6 +1,6 @@
 // What the page does for a phone (the field's keyboard, the service worker),
 // read the same way in every engine.
-import { pagefield } from "../browser/terminalpage.mjs";
+import { pagefield } from "../browser/logpage.mjs";
 import { reloadpage, until } from "./terminal.mjs";
 
 // The terminal's text field: its focus, and the keyboard it asks a phone for.

@@ -8,7 +8,7 @@ import path from "node:path";
 import { sitedir, siteurl } from "../browser/chromium.mjs";
 import { askedon, keyboards, lastline, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
 import { assertlines, readchart } from "../browser/chartread.mjs";
-import { restingfield } from "../browser/terminalpage.mjs";
+import { restingfield } from "../browser/logpage.mjs";
 import { subfolderhost } from "./host.mjs";
 import { fitted } from "./layout.mjs";
 import { cursorline, openpage, pagestate, reloadpage, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./terminal.mjs";

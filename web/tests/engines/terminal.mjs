@@ -1,5 +1,5 @@
 // The page's terminal read and typed at as a rider would, through any engine's driver.
-import { pagecursorline, pagelines, pagerowcolours } from "../browser/terminalpage.mjs";
+import { pagecursorline, pagelines, pagerowcolours } from "../browser/logpage.mjs";
 
 export const screenlines = (driver) => driver.evaluate(pagelines);
 
