@@ -3,7 +3,7 @@ import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { answerline, linkanswers, linkfragment, linklimit } from "../link/linkformat.js";
 import { linkinput } from "../link/linkinput.js";
-import { LineDiscipline } from "../terminal/linediscipline.js";
+import { LineDiscipline } from "../console/linediscipline.js";
 
 const inchpass = ["n", "1", "3.00", "10", "14", "50", "4"];
 
@@ -95,9 +95,18 @@ const text = (bytes) => new TextDecoder().decode(bytes);
 // A run's input over a real line discipline, its echo collected.
 function runinput(answers) {
     const screen = { echoed: "" };
-    screen.line = new LineDiscipline((shown) => (screen.echoed += shown));
+    screen.line = new LineDiscipline((shown) => (screen.echoed += shown + "\r\n"));
     screen.input = linkinput(screen.line, answers);
     return screen;
+}
+
+// Lines the rider sends from the field, each ended by "\r" in `typed`.
+function send(input, typed) {
+    const lines = typed.split("\r");
+    if (lines.pop() !== "") {
+        throw new Error("a line the rider has not sent");
+    }
+    lines.forEach((line) => input.sendline(line));
 }
 
 // A question as the program asks it when its own buffer is empty: it says
@@ -106,7 +115,7 @@ async function question(input, typed = "") {
     input.asked();
     const reading = input.read();
     if (typed !== "") {
-        input.input(typed);
+        send(input, typed);
     }
     return text(await reading);
 }
@@ -117,7 +126,7 @@ async function pause(input, key) {
     const before = text(input.takewaiting());
     input.asked();
     const reading = input.read();
-    input.input(key);
+    input.sendkey(key);
     const taken = text(await reading);
     input.setkeymode(false);
     return { before, taken };
@@ -149,15 +158,15 @@ describe("the answer lines a run notes for its link", () => {
         assert.equal(await question(input), "3.00\n");
     });
 
-    it("count a line typed before the pause as begun one a question, unfinished lines joined", async () => {
+    it("count a line sent before the pause as begun one a question", async () => {
         const { input } = runinput();
-        input.input("s\r128\r14\r5");
-        assert.deepEqual(await pause(input, "x"), { before: "s\n128\n14\n5", taken: "x" });
-        // The program takes s, 128 and 14 from its own buffer, and "5" with what the rider adds.
+        send(input, "s\r128\r14\r");
+        assert.deepEqual(await pause(input, "x"), { before: "s\n128\n14\n", taken: "x" });
+        // The program takes s, 128 and 14 from its own buffer.
         input.asked();
         input.asked();
         input.asked();
-        assert.equal(await question(input, "0\r"), "0\n");
+        assert.equal(await question(input, "50\r"), "50\n");
         assert.equal(await question(input, "4\r"), "4\n");
         input.reported();
         assert.deepEqual(input.answers, ["s", "128", "14", "50", "4"]);
@@ -165,7 +174,7 @@ describe("the answer lines a run notes for its link", () => {
 
     it("leave out what was typed before the pause beyond the report", async () => {
         const { input } = runinput();
-        input.input([...inchpass, "n", ""].join("\r"));
+        send(input, [...inchpass, "n", ""].join("\r"));
         await pause(input, "x");
         inchpass.forEach(() => input.asked());
         input.reported();
@@ -191,7 +200,7 @@ describe("a link's answers typed in", () => {
         // Then the rider's turn.
         const reading = screen.input.read();
         assert.equal(screen.input.waiting, true);
-        screen.input.input("4\r");
+        send(screen.input, "4\r");
         assert.equal(text(await reading), "4\n");
     });
 
@@ -201,11 +210,10 @@ describe("a link's answers typed in", () => {
         assert.equal(await question(input), "n\n");
     });
 
-    it("ahead of the rider's keys, which come after the link's last line, none lost", async () => {
+    it("ahead of the rider's lines, which come after the link's last line, none lost", async () => {
         const screen = runinput(["n", "1"]);
-        screen.input.input("3.0");
         assert.deepEqual(await pause(screen.input, "x"), { before: "", taken: "x" });
-        screen.input.input("0\r");
+        send(screen.input, "3.00\r");
         assert.equal(await question(screen.input), "n\n");
         assert.equal(await question(screen.input), "1\n");
         assert.equal(await question(screen.input), "3.00\n");
