@@ -19,13 +19,29 @@ export function answerfield({ form, field, log }, rider) {
     const take = () => {
         const text = field.value;
         field.value = "";
+        kept = "";
         return text;
     };
 
-    // One key at the pause, from whatever the field was given; nothing stays in it.
+    // The field's text as the rider left it: what an input method adds at
+    // the pause is the key, and is taken out again.
+    let kept = "";
+    const keep = () => (kept = field.value);
+
+    // One key at the pause: the first character added to the field since it
+    // was last kept, which leaves the field as it was.
     const takekey = () => {
-        const [key] = Array.from(field.value);
-        field.value = "";
+        const now = field.value;
+        let start = 0;
+        while (start < kept.length && start < now.length && kept[start] === now[start]) {
+            ++start;
+        }
+        let end = 0;
+        while (end < kept.length - start && end < now.length - start && kept.at(-1 - end) === now.at(-1 - end)) {
+            ++end;
+        }
+        const [key] = Array.from(now.slice(start, now.length - end));
+        field.value = kept;
         if (key !== undefined) {
             rider.key(key);
         }
@@ -44,7 +60,7 @@ export function answerfield({ form, field, log }, rider) {
         if (rider.ended()) {
             if (!event.ctrlKey && (event.key === "Enter" || lower === "r")) {
                 event.preventDefault();
-                field.value = "";
+                take();
                 rider.restart();
             }
             return;
@@ -65,7 +81,6 @@ export function answerfield({ form, field, log }, rider) {
             const key = pausekey(event);
             if (key !== null) {
                 event.preventDefault();
-                field.value = "";
                 rider.key(key);
             }
         }
@@ -74,15 +89,11 @@ export function answerfield({ form, field, log }, rider) {
     form.addEventListener("submit", (event) => {
         event.preventDefault();
         if (rider.ended()) {
-            field.value = "";
+            take();
             rider.restart();
         } else if (rider.keymode()) {
-            // The "Invio" button at the pause, or Enter after an input method's text.
-            if (field.value === "") {
-                rider.key("\n");
-            } else {
-                takekey();
-            }
+            // The "Invio" button at the pause.
+            rider.key("\n");
         } else {
             rider.line(take());
         }
@@ -105,7 +116,9 @@ export function answerfield({ form, field, log }, rider) {
     // the pause: its first character is the key. While it composes, the
     // text is the input method's.
     field.addEventListener("input", (event) => {
-        if (rider.keymode() && !event.isComposing) {
+        if (!rider.keymode()) {
+            keep();
+        } else if (!event.isComposing) {
             takekey();
         }
     });
@@ -122,8 +135,8 @@ export function answerfield({ form, field, log }, rider) {
         const text = event.clipboardData?.getData("text/plain") ?? "";
         if (rider.keymode() && text !== "") {
             event.preventDefault();
-            field.value = text;
-            takekey();
+            const [key] = Array.from(text);
+            rider.key(key);
             return;
         }
         if (!/[\r\n]/.test(text)) {
@@ -140,6 +153,7 @@ export function answerfield({ form, field, log }, rider) {
             rider.ended() ? rider.restart() : rider.line(line);
         }
         field.value = rest;
+        keep();
         field.setSelectionRange(rest.length - (value.length - end), rest.length - (value.length - end));
     });
 

@@ -1,12 +1,20 @@
-// The page on a phone held upright: legible text, a tap to type, the keyboard each answer needs, answers from the input method, the question above the keyboard.
+// The page on a phone: answers from an input method, several on one line or pasted, legible text laid out whole at every phone width, the field above the keyboard, the log read back and selected.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { cursorline, launch, openpage, screenlines, untilended, untilwaiting } from "./chromium.mjs";
-import { pagefield, restingfield } from "./logpage.mjs";
-import { askedon, keyboards, nativecase, questions, shownspan, typedtranscript } from "./transcripts.mjs";
+import { cursorline, launch, openpage, screenlines, typeline, untilended, untilwaiting } from "./chromium.mjs";
+import { pagefield, pagepaste, restingfield } from "./logpage.mjs";
+import { pagecharspots, pagecolumnblocks, pageplaces } from "./phonepage.mjs";
+import { askedon, keyboards, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "./transcripts.mjs";
+import { fitted } from "../engines/layout.mjs";
+
+const upright = (width, height) => ({ width, height, isMobile: true, hasTouch: true, isLandscape: false, deviceScaleFactor: 3 });
+const sideways = (width, height) => ({ width: height, height: width, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 3 });
 
 const field = (page) => page.evaluate(pagefield);
+const fieldvalue = (page) => page.$eval("#risposta", (input) => input.value);
+const keymode = (page) => page.evaluate(() => window.zefropage.keymode);
+const frames = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
 // A soft keyboard's word: composed first, then committed, as the input method sends it.
 async function commit(session, text) {
@@ -14,34 +22,55 @@ async function commit(session, text) {
     await session.send("Input.insertText", { text });
 }
 
-// Where the cursor's row is on the screen, against the window.
-const cursorinview = (page) =>
-    page.evaluate(() => {
-        const term = window.zefropage.terminal;
-        const buffer = term.buffer.active;
-        const row = term.element.querySelector(".xterm-rows").children[buffer.cursorY].getBoundingClientRect();
-        return { scrolled: buffer.viewportY === buffer.baseY, top: row.top, bottom: row.bottom, height: window.innerHeight };
+// A finger's tap on the middle of the log.
+async function taplog(page) {
+    const { x, y } = await page.$eval("#registro", (log) => {
+        const { left, top, width, height } = log.getBoundingClientRect();
+        return { x: left + width / 2, y: top + height / 2 };
     });
+    await page.touchscreen.tap(x, y);
+}
 
-// All the program wrote, its lines as it wrote them, whatever the rows and columns.
-const written = async (page) => (await screenlines(page)).join("\n").trimEnd();
+// Ends the pause the program waits at, in one of the ways a phone's rider
+// can: the first character an input method commits, or a tap on the log.
+const pausekeys = {
+    commit: (page, session) => commit(session, "ok"),
+    tap: (page) => taplog(page),
+};
 
-// The title screen's eight rows of stars, as the native console shows them.
-const titlerows = (() => {
-    const lines = readFileSync(new URL("../../../tests/e2e/splash.txt", import.meta.url), "latin1").split("\n");
-    const first = lines.findIndex((line) => /^ +\*{8} {4}\*{8}/.test(line));
-    return lines.slice(first, first + 8).map((line) => line.trimEnd());
-})();
+// Sends what the field holds: the keyboard's send key, or the "Invio" button.
+const senders = {
+    enter: (page) => page.keyboard.press("Enter"),
+    invio: (page) => page.tap("#invio"),
+};
 
-// The terminal's rows as they are drawn, each on its own (wrapped lines not
-// joined), without the blanks they end with.
-const drawnrows = (page) =>
-    page.evaluate(() => {
-        const buffer = window.zefropage.terminal.buffer.active;
-        return Array.from({ length: buffer.length }, (_, i) => buffer.getLine(i).translateToString().trimEnd());
-    });
+// The page opened on a phone held upright, past the start-up pause to the first question.
+async function atfirstquestion(browser, width = 390, height = 844) {
+    const page = await openpage(browser, { width, height, phone: true });
+    await untilwaiting(page);
+    await page.keyboard.press("Enter");
+    await untilwaiting(page);
+    return page;
+}
 
-describe("a phone held upright (390×844)", () => {
+// Answers each question once the program waits at it.
+async function answer(page, answers) {
+    for (const text of answers) {
+        await untilwaiting(page);
+        await typeline(page, text);
+    }
+    await untilwaiting(page);
+}
+
+// The log's lines from the last that starts with `first` to the end.
+async function linesfrom(page, first) {
+    const lines = await screenlines(page);
+    const start = lines.findLastIndex((line) => line.startsWith(first));
+    assert.ok(start >= 0, `no line starts with "${first}":\n${lines.slice(-12).join("\n")}`);
+    return lines.slice(start);
+}
+
+describe("answers from a phone's keyboard (390×844)", () => {
     let browser;
     let page;
     before(async () => {
@@ -50,103 +79,199 @@ describe("a phone held upright (390×844)", () => {
     });
     after(async () => browser && browser.close());
 
-    // 68 columns of half an em in 390 px: 390 / 34 = 11.47, so 11.25 px.
-    it("shows the text at 11.25 px or more with nothing to scroll sideways", async () => {
-        await untilwaiting(page);
-        const shape = await page.evaluate(() => ({
-            fontsize: window.zefropage.terminal.options.fontSize,
-            cols: window.zefropage.terminal.cols,
-            scrollwidth: document.documentElement.scrollWidth,
-        }));
-        assert.ok(shape.fontsize >= 11.25, JSON.stringify(shape));
-        assert.equal(shape.scrollwidth, 390);
-    });
-
-    it("a tap on the terminal gives its field the focus, with nothing a keyboard would change", async () => {
-        await page.evaluate(() => document.activeElement.blur());
-        assert.equal((await field(page)).focused, false);
-        const box = await page.$eval("#terminale", (element) => {
-            const { left, top, width, height } = element.getBoundingClientRect();
-            return { x: left + width / 2, y: top + height / 3 };
-        });
-        await page.touchscreen.tap(box.x, box.y);
-        assert.deepEqual(await field(page), restingfield);
-    });
-
-    // Each answer as the input method commits it; the second pass's circumference
-    // comes from a decimal pad that has a comma and no point.
-    const imepasses = [
-        { name: "metric-tyre-short-fourth", committed: (answer) => answer },
-        { name: "circumference-with-decimals", committed: (answer) => answer.replace(".", ",") },
+    // Each answer composed and committed by the input method; the second
+    // pass's circumference from a decimal pad that has a comma and no point:
+    // the transcript shows 131.7 after the question and a report of a
+    // 131.7 cm circumference. The pauses at either end of a run are ended
+    // by an input method's letters or by a tap on the log.
+    const passes = [
+        { name: "metric-tyre-short-fourth", committed: (text) => text, send: "enter", start: "commit", end: "tap" },
+        { name: "circumference-with-decimals", committed: (text) => text.replace(".", ","), send: "invio", start: "tap", end: "commit" },
     ];
-    for (const [index, { name, committed }] of imepasses.entries()) {
-        it(`answers from the input method run a whole pass, each question with its keyboard (${name})`, async () => {
+    for (const [index, { name, committed, send, start, end }] of passes.entries()) {
+        it(`runs a whole pass from an input method's commits, each question with its keyboard (${name})`, async () => {
             const native = nativecase(name);
             const session = await page.createCDPSession();
             if (index > 0) {
-                // The previous pass's run has ended: Enter starts a new one.
-                await page.keyboard.press("Enter");
+                await page.tap("#nuova");
             }
             await untilwaiting(page);
-            await page.keyboard.press("Enter");
-            for (const answer of native.answers) {
+            assert.equal(await keymode(page), true);
+            await pausekeys[start](page, session);
+            await untilwaiting(page);
+            assert.equal(await keymode(page), false, `the start-up pause ended by a ${start}`);
+            assert.equal(await fieldvalue(page), "");
+            for (const text of native.answers) {
                 await untilwaiting(page);
                 const question = await cursorline(page);
                 const asked = askedon(question);
-                assert.ok(asked, `no question on "${question}":\n${(await screenlines(page)).slice(-12).join("\n")}`);
+                assert.ok(asked, `no question on "${question}"`);
                 assert.equal((await field(page)).inputmode, keyboards.get(asked), asked);
-                await commit(session, committed(answer));
-                // The rider sees the answer the program will read on the line
-                // before tapping Enter. (An Enter hard on the heels of a commit
-                // can lose part of the word in xterm.js's composition handling.)
-                await page.waitForFunction(
-                    (line) => window.zefropagetext().trimEnd().endsWith(line),
-                    { polling: 20 },
-                    `${question} ${answer}`
-                );
-                await page.keyboard.press("Enter");
+                await commit(session, committed(text));
+                assert.equal(await fieldvalue(page), committed(text));
+                await senders[send](page);
             }
             await untilwaiting(page);
-            assert.equal((await field(page)).inputmode, "text");
-            await page.keyboard.press("Enter");
+            assert.equal(await keymode(page), true);
+            await pausekeys[end](page, session);
             await untilended(page);
+            assert.equal(await fieldvalue(page), "", `the closing pause ended by a ${end}`);
             assert.deepEqual(shownspan(await screenlines(page)), typedtranscript(native));
             assert.deepEqual(page.errors, []);
         });
     }
 
-    it("keeps what the program wrote when the phone turns, and the cursor's line above a keyboard", async () => {
-        await page.keyboard.press("Enter");
-        await untilwaiting(page);
-        await page.keyboard.press("Enter");
-        await untilwaiting(page);
-        const upright = await written(page);
-        await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 3 });
-        await page.waitForFunction(() => window.zefropage.terminal.cols === 80);
-        assert.equal(await written(page), upright);
-        // Upright again, the keyboard open: the window is shortened to 420.
-        await page.setViewport({ width: 390, height: 420, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
-        await page.waitForFunction(() => window.zefropage.terminal.cols === 68 && window.zefropage.terminal.rows < 40);
-        assert.equal(await written(page), upright);
-        const cursor = await cursorinview(page);
-        assert.ok(cursor.scrolled && cursor.top >= 0 && cursor.bottom <= cursor.height, JSON.stringify(cursor));
-        assert.equal(await cursorline(page), questions[0]);
+    // Several answers on one line, as one commit. A character question takes
+    // the first non-blank character and leaves the rest of the line for the
+    // next question. In "s s 128" the circumference question then meets the
+    // second "s", which cannot start a number: it is rejected, the rest of
+    // the line with it, and the pass goes to the again question, which waits
+    // for a line of its own.
+    const onecommit = [
+        {
+            line: "s 128",
+            shown: [`${questions[0]} s 128`, "", questions[2], questions[6]],
+        },
+        {
+            line: "s s 128",
+            shown: [`${questions[0]} s s 128`, "", questions[2], "ERRORE: Valore non valido, inserisci un numero (es. 3.00 oppure 90).", questions[9]],
+        },
+    ];
+    for (const { line, shown } of onecommit) {
+        it(`answers as many questions as "${line}" holds, committed at once`, async () => {
+            const at = await atfirstquestion(browser);
+            await commit(await at.createCDPSession(), line);
+            await at.keyboard.press("Enter");
+            await untilwaiting(at);
+            assert.deepEqual(await linesfrom(at, questions[0]), shown);
+            assert.equal((await field(at)).inputmode, keyboards.get(shown.at(-1)));
+            assert.deepEqual(at.errors, []);
+            await at.close();
+        });
+    }
+
+    it("sends each line of a multi-line paste, as if the whole input were pasted at the first question", async () => {
+        const native = nativecase("metric-tyre-short-fourth");
+        const at = await atfirstquestion(browser);
+        await at.evaluate(pagepaste, native.answers.join("\n") + "\n");
+        await untilwaiting(at);
+        assert.equal(await keymode(at), true, "at the closing pause");
+        assert.equal(await fieldvalue(at), "");
+        assert.deepEqual(shownspan(await screenlines(at)), pastedtranscript(native));
+        await at.close();
+    });
+
+    it("a tap on the log at a question gives the field the focus, with nothing a keyboard would change", async () => {
+        const at = await atfirstquestion(browser);
+        await at.evaluate(() => document.activeElement.blur());
+        assert.equal((await field(at)).focused, false);
+        await taplog(at);
+        assert.deepEqual(await field(at), restingfield);
+        assert.equal(await cursorline(at), questions[0]);
+        await at.close();
     });
 });
 
-describe("the title screen on a phone held upright (390×844)", () => {
+describe("text on a phone's screen", () => {
     let browser;
     before(async () => (browser = await launch()));
     after(async () => browser && browser.close());
 
-    it("draws each of its rows whole, none of them wrapped", async () => {
-        const page = await openpage(browser, { width: 390, height: 844, phone: true });
+    // The title screen's eight rows of stars, as the native console shows them.
+    const titlerows = (() => {
+        const lines = readFileSync(new URL("../../../tests/e2e/splash.txt", import.meta.url), "latin1").split("\n");
+        const first = lines.findIndex((line) => /^ +\*{8} {4}\*{8}/.test(line));
+        return lines.slice(first, first + 8).map((line) => line.trimEnd());
+    })();
+
+    // The four-speed table beside the short fourth's column: the widest table.
+    const widest = "circumference-comparison-table";
+    const report = nativereports(widest)[0].text.split("\n").slice(0, -1).map((line) => line.trimEnd());
+
+    // Ordinary text at the browser's own 16 px; no word broken; every line in
+    // columns (banners, caption, version, the table) whole on one line inside
+    // the log, its block as large as fits: either at the full 16 px or its
+    // widest line taking the log's width. Read upright, then turned sideways.
+    const phones = [
+        { width: 320, height: 568 },
+        { width: 390, height: 844 },
+        { width: 412, height: 915 },
+    ];
+    for (const { width, height } of phones) {
+        it(`lays out the start-up screens and the widest table at ${width} px wide, upright and sideways`, async () => {
+            const page = await atfirstquestion(browser, width, height);
+            await answer(page, nativecase(widest).answers.slice(0, -1));
+            const lines = await screenlines(page);
+            const top = lines.indexOf(titlerows[0]);
+            assert.deepEqual(lines.slice(top, top + 8), titlerows);
+            for (const line of report) {
+                assert.ok(lines.includes(line), `the report's line "${line}" is not shown whole`);
+            }
+            for (const viewport of [upright(width, height), sideways(width, height)]) {
+                await page.setViewport(viewport);
+                const shape = await fitted({ name: `${viewport.width}×${viewport.height}`, evaluate: (...args) => page.evaluate(...args) });
+                assert.equal(shape.prosesize, 16);
+                for (const block of await page.evaluate(pagecolumnblocks)) {
+                    const fills = block.widest <= block.room && (block.size === 16 || block.widest > 0.95 * block.room);
+                    assert.ok(fills, `${viewport.width}×${viewport.height}: ${JSON.stringify(block)}`);
+                }
+            }
+            assert.deepEqual(page.errors, []);
+            await page.close();
+        });
+    }
+});
+
+describe("the log read back on a phone (390×844)", () => {
+    let browser;
+    let page;
+    before(async () => {
+        browser = await launch();
+        page = await openpage(browser, { width: 390, height: 844, phone: true });
+    });
+    after(async () => browser && browser.close());
+
+    it("keeps text selected in the log while the pause waits; a tap then ends the pause", async () => {
         await untilwaiting(page);
-        await page.keyboard.press("Enter");
+        // A drag over "Premere": the click that ends it comes with the selection.
+        const { from, to } = await page.evaluate(pagecharspots, "Premere un tasto", 0, 6);
+        await page.mouse.move(from.x, from.y);
+        await page.mouse.down();
+        await page.mouse.move(to.x, to.y, { steps: 4 });
+        await page.mouse.up();
+        assert.equal(await page.evaluate(() => String(document.getSelection())), "Premere");
+        assert.equal(await keymode(page), true);
+        assert.equal((await field(page)).focused, false);
+        await page.evaluate(() => document.getSelection().removeAllRanges());
+        await taplog(page);
         await untilwaiting(page);
-        const rows = await drawnrows(page);
-        const top = rows.indexOf(titlerows[0]);
-        assert.ok(top >= 0, rows.join("\n"));
-        assert.deepEqual(rows.slice(top, top + 8), titlerows);
+        assert.equal(await keymode(page), false);
+        assert.equal(await cursorline(page), questions[0]);
+        assert.equal(await fieldvalue(page), "");
+    });
+
+    it("keeps the field and the newest line in view when a keyboard shortens the window", async () => {
+        await answer(page, ["s", "128", "13", "47", "i"]);
+        // The keyboard takes the lower half: 844 → 420.
+        await page.setViewport(upright(390, 420));
+        await frames(page);
+        const at = await page.evaluate(pageplaces);
+        const all = JSON.stringify(at);
+        assert.ok(at.field.bottom <= at.visible, all);
+        assert.ok(at.newest.top >= at.log.top && at.newest.bottom <= at.log.bottom + 1, all);
+        assert.equal(await cursorline(page), questions[9]);
+    });
+
+    it("leaves the log where the rider scrolled it back while output comes, and follows the newest line from its end", async () => {
+        await page.$eval("#registro", (log) => (log.scrollTop = 200));
+        await typeline(page, "s");
+        await untilwaiting(page);
+        assert.equal((await page.evaluate(pageplaces)).scrolltop, 200);
+        await page.$eval("#registro", (log) => (log.scrollTop = log.scrollHeight));
+        await typeline(page, "128");
+        await untilwaiting(page);
+        const at = await page.evaluate(pageplaces);
+        assert.ok(Math.abs(at.scrolltop - at.scrollend) <= 1, JSON.stringify(at));
+        assert.equal(await cursorline(page), questions[6]);
     });
 });

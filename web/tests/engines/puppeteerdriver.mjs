@@ -26,10 +26,10 @@ export async function puppeteerdriver(name, page, { close, beforego = async () =
             await page.reload({ waitUntil: "load" });
         },
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
-        press: (key) => page.keyboard.press(key),
+        press: (key) => press(page, key),
         async presseach(keys) {
             for (const key of keys) {
-                await page.keyboard.press(key);
+                await press(page, key);
             }
         },
         async ctrl(key) {
@@ -47,4 +47,10 @@ export async function puppeteerdriver(name, page, { close, beforego = async () =
         },
         close,
     });
+}
+
+// A key by name, or a character no key of the US layout types ("è"), sent
+// as the character a keyboard of another layout would type.
+function press(page, key) {
+    return Array.from(key).length === 1 && !/^[\x20-\x7e]$/.test(key) ? page.keyboard.sendCharacter(key) : page.keyboard.press(key);
 }

@@ -2,16 +2,17 @@
 // (and, where the engine allows it, opened from disk), played as a rider would.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { appendFileSync, cpSync, mkdtempSync, rmSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { sitedir, siteurl } from "../browser/chromium.mjs";
 import { askedon, keyboards, lastline, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
 import { assertlines, readchart } from "../browser/chartread.mjs";
 import { restingfield } from "../browser/logpage.mjs";
+import { wasmscript } from "../../tools/wasmscript.mjs";
 import { subfolderhost } from "./host.mjs";
 import { fitted } from "./layout.mjs";
-import { cursorline, openpage, pagestate, reloadpage, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./terminal.mjs";
+import { cursorline, logcolours, until, openpage, pagestate, paste, reloadpage, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./terminal.mjs";
 import { fieldmodes, workercontrols } from "./phoneapp.mjs";
 import { copiedtext } from "./reportpanel.mjs";
 
@@ -31,12 +32,20 @@ const typedruns = [
     { name: "circumference-with-decimals", slips: { "131.7": "131,7" } },
 ];
 
-// A copy of the built site, its program file changed by `change`.
+// A copy of the built site, its program file changed by `change` (given the
+// path of the program's glue and the site's folder).
 function sitecopy(change) {
     const folder = mkdtempSync(path.join(tmpdir(), "zefro-site-"));
     cpSync(sitedir, folder, { recursive: true });
-    change(path.join(folder, "zefro-web.js"));
+    change(path.join(folder, "zefro-web.js"), folder);
     return { folder };
+}
+
+// The program's WebAssembly made something that is not WebAssembly (four
+// zero bytes, not the module's magic number), hosted and from disk.
+function breakprogram(glue, folder) {
+    writeFileSync(path.join(folder, "zefro-web.wasm"), new Uint8Array(4));
+    writeFileSync(path.join(folder, "zefro-wasm.js"), wasmscript(new Uint8Array(4)));
 }
 
 // Appended to the program's file: createZefro waits for window.zefrogo().
@@ -81,6 +90,7 @@ export function crossengine(name, engine, places) {
         sites.built = { folder: sitedir };
         sites.stub = sitecopy((program) => cpSync(new URL("../stub/zefro-web.js", import.meta.url), program));
         sites.held = sitecopy((program) => appendFileSync(program, heldprogram));
+        sites.broken = sitecopy(breakprogram);
         for (const site of Object.values(sites)) {
             site.host = await subfolderhost(site.folder);
         }
@@ -103,11 +113,11 @@ export function crossengine(name, engine, places) {
                 await untilwaiting(driver);
                 assert.equal(await cursorline(driver), pauseprompt);
                 assert.equal((await pagestate(driver)).keymode, true);
+                const colours = await logcolours(driver);
+                assert.notEqual(colours.cyan, colours.plain);
                 const mark = (await rowcolours(driver, "******")).filter((cell) => cell.char === "*");
                 assert.ok(mark.length > 0, "the mark is on screen");
-                for (const cell of mark) {
-                    assert.deepEqual({ palette: cell.palette, colour: cell.colour }, { palette: true, colour: 6 });
-                }
+                assert.ok(mark.every((cell) => cell.colour === colours.cyan), JSON.stringify(mark.slice(0, 3)));
                 await new Promise((resolve) => setTimeout(resolve, 500));
                 assert.ok(!(await screenlines(driver)).some((line) => line.includes(title)), "the title waits for the key");
                 await driver.press("x");
@@ -115,7 +125,7 @@ export function crossengine(name, engine, places) {
                 await untilwaiting(driver);
                 assert.equal(await cursorline(driver), questions[0]);
                 const question = (await rowcolours(driver, questions[0])).filter((cell) => cell.char.trim() !== "");
-                assert.ok(question.every((cell) => cell.mode === 0), "the first question is in the default colour");
+                assert.ok(question.every((cell) => cell.colour === colours.plain), "the first question is in the default colour");
                 assert.deepEqual(driver.errors, []);
             });
 
@@ -145,9 +155,11 @@ export function crossengine(name, engine, places) {
                 assert.deepEqual(driver.errors, []);
             });
 
-            it("fits the terminal to the window, and again when the window changes size", async () => {
+            it("fits the log to the window, and again when the window changes size", async () => {
                 await openpage(driver, url());
                 await untilwaiting(driver);
+                await driver.press("Enter");
+                await answer(driver, nativecase("circumference-comparison-table").answers.slice(0, 5));
                 await fitted(driver);
                 await driver.resize(844, 390);
                 try {
@@ -187,7 +199,7 @@ export function crossengine(name, engine, places) {
                 const native = nativecase("inch-tyre-four-speed");
                 await openpage(driver, url());
                 await tofirstquestion(driver);
-                await driver.evaluate((text) => window.zefropage.terminal.paste(text), native.answers.join("\n") + "\n");
+                await paste(driver, native.answers.join("\n") + "\n");
                 await untilwaiting(driver);
                 assert.equal(await cursorline(driver), pauseprompt);
                 await driver.press("Enter");
@@ -217,9 +229,9 @@ export function crossengine(name, engine, places) {
                 await untilwaiting(driver);
                 const state = await pagestate(driver);
                 assert.deepEqual({ ended: state.ended, runs: state.runs, button: state.button }, { ended: false, runs: 2, button: false });
-                assert.ok(!(await screenlines(driver)).includes(lastline), "the terminal was reset");
+                assert.ok(!(await screenlines(driver)).includes(lastline), "the log was emptied");
                 assert.equal(await cursorline(driver), pauseprompt);
-                // The keyboard is the terminal's again.
+                // The keyboard is the field's again.
                 await driver.press("Enter");
                 await untilshown(driver, title);
                 assert.deepEqual(driver.errors, []);
@@ -228,9 +240,16 @@ export function crossengine(name, engine, places) {
             // Firefox and WebKit tell the page of both failures even opened
             // from disk, where Chromium mutes the rejected promise.
             for (const failure of ["!", "!!"]) {
+                if (failure === "!!" && place === "disk" && name === "Chromium") {
+                    // Chromium mutes a rejected promise in a page opened from disk.
+                    continue;
+                }
                 it(`tells the rider when the program fails (${failure}) and starts again at R`, async () => {
                     await openpage(driver, url(sites.stub));
                     await tofirstquestion(driver);
+                    // The stand-in writes through one buffer it overwrites at
+                    // once: the page copied each write as it was handed over.
+                    assert.ok((await screenlines(driver)).includes("       Versione 1.3"));
                     await typeline(driver, failure);
                     await untilended(driver);
                     const state = await pagestate(driver);
@@ -242,7 +261,22 @@ export function crossengine(name, engine, places) {
                 });
             }
 
-            it("gives the terminal's field the keyboard each question needs", async () => {
+            it("tells the rider when the program cannot start, who may try again, each try failing alike", async () => {
+                await openpage(driver, url(sites.broken));
+                await untilended(driver);
+                let state = await pagestate(driver);
+                assert.equal(state.notice, "Il programma non si è avviato: Invio o R per riprovare.");
+                assert.equal(state.button, true);
+                await driver.press("Enter");
+                await until(driver, "no second run", async () => {
+                    const now = await pagestate(driver);
+                    return now.runs === 2 && now.ended;
+                });
+                state = await pagestate(driver);
+                assert.match(state.notice, /non si è avviato/);
+            });
+
+            it("gives the answer field the keyboard each question needs", async () => {
                 await openpage(driver, url());
                 await untilwaiting(driver);
                 // A phone's keyboard must not change what is typed: "S" would mean no.

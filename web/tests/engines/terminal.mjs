@@ -1,5 +1,5 @@
-// The page's terminal read and typed at as a rider would, through any engine's driver.
-import { pagecursorline, pagelines, pagerowcolours } from "../browser/logpage.mjs";
+// The page's log read and its field typed at as a rider would, through any engine's driver.
+import { pagecolours, pagecursorline, pagelines, pagepaste, pagerowcolours } from "../browser/logpage.mjs";
 
 export const screenlines = (driver) => driver.evaluate(pagelines);
 
@@ -17,7 +17,7 @@ export const pagestate = (driver) =>
     }));
 
 // Polls `look` (an async function of the tests) until it answers something
-// true; on timeout the error tells where the run stood and what the terminal
+// true; on timeout the error tells where the run stood and what the log
 // showed last.
 export async function until(driver, what, look, timeout = 30000) {
     const end = Date.now() + timeout;
@@ -50,7 +50,7 @@ export async function reloadpage(driver) {
 }
 
 // Resolves once the program waits for input with all it wrote in the
-// terminal; fails at once should the run end instead.
+// log; fails at once should the run end instead.
 export async function untilwaiting(driver, timeout) {
     const look = () => driver.evaluate(() => window.zefropage.waiting || window.zefropage.ended);
     await until(driver, "the program does not wait for input", look, timeout);
@@ -71,5 +71,11 @@ export function typeline(driver, text) {
     return driver.presseach([...Array.from(text, (c) => (c === "\b" ? "Backspace" : c)), "Enter"]);
 }
 
-// The foreground colour of every cell on the first row that contains `needle`.
+// The colour of every character on the first line that contains `needle`.
 export const rowcolours = (driver, needle) => driver.evaluate(pagerowcolours, needle);
+
+// The log's plain and cyan colours as the page computes them.
+export const logcolours = (driver) => driver.evaluate(pagecolours);
+
+// Text pasted into the answer field, lines and all.
+export const paste = (driver, text) => driver.evaluate(pagepaste, text);

@@ -1,0 +1,69 @@
+// Functions that run in the page and measure what a phone's rider sees of the log: how the column blocks fill its width, where the newest line and the field lie, where a line's characters are.
+
+// Each block of column lines: its text size, the rendered width of its widest
+// line (from its first character's left edge to its last one's right edge,
+// blanks included) and the room the log gives it.
+export function pagecolumnblocks() {
+    const log = document.getElementById("registro");
+    const style = getComputedStyle(log);
+    const room = log.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const range = document.createRange();
+    const width = (line) => {
+        const rects = [];
+        const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            for (let i = 0; i < node.data.length; ++i) {
+                if (node.data[i] !== "\n") {
+                    range.setStart(node, i);
+                    range.setEnd(node, i + 1);
+                    rects.push(range.getBoundingClientRect());
+                }
+            }
+        }
+        return rects.length === 0 ? 0 : rects.at(-1).right - rects[0].left;
+    };
+    return Array.from(log.querySelectorAll(".colonne"), (block) => ({
+        first: block.querySelector(".riga").textContent.trimEnd(),
+        size: parseFloat(getComputedStyle(block).fontSize),
+        widest: Math.max(...Array.from(block.querySelectorAll(".riga"), width)),
+        room,
+    }));
+}
+
+// Where the log's newest line, the log and the answer field lie in the
+// window, how much of the window the rider can see (the visual viewport,
+// above a phone's keyboard), and how far the log is scrolled.
+export function pageplaces() {
+    const log = document.getElementById("registro");
+    const rows = log.querySelectorAll(".riga");
+    const box = (element) => {
+        const { top, bottom } = element.getBoundingClientRect();
+        return { top, bottom };
+    };
+    return {
+        newest: box(rows[rows.length - 1]),
+        log: box(log),
+        field: box(document.getElementById("risposta")),
+        visible: window.visualViewport.height,
+        scrolltop: log.scrollTop,
+        scrollend: log.scrollHeight - log.clientHeight,
+    };
+}
+
+// The middle of the characters `from` to `to` (inclusive) of the first log
+// line that contains `needle`, scrolled into view: where a finger or the
+// mouse would start and end a selection.
+export function pagecharspots(needle, from, to) {
+    const line = Array.from(document.querySelectorAll("#registro .riga")).find((row) => row.textContent.includes(needle));
+    line.scrollIntoView({ block: "center" });
+    const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+    const node = walker.nextNode();
+    const range = document.createRange();
+    const spot = (i) => {
+        range.setStart(node, i);
+        range.setEnd(node, i + 1);
+        const rect = range.getBoundingClientRect();
+        return { x: (rect.left + rect.right) / 2, y: (rect.top + rect.bottom) / 2 };
+    };
+    return { from: spot(from), to: spot(to) };
+}

@@ -1,0 +1,8 @@
+// The cross-engine suite and the links' checks in headless Chromium: served over http, and opened from disk.
+import { describe } from "node:test";
+import { chromium } from "./chromium.mjs";
+import { linkchecks } from "./linksuite.mjs";
+import { crossengine } from "./suite.mjs";
+
+describe("Chromium", () => crossengine("Chromium", chromium, ["http", "disk"]));
+describe("Chromium links", () => linkchecks("Chromium", chromium, ["http", "disk"]));
