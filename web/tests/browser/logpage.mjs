@@ -73,6 +73,11 @@ export function pagepaste(text) {
     const data = new DataTransfer();
     data.setData("text/plain", text);
     const event = new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true });
+    if (event.clipboardData?.getData("text/plain") !== text) {
+        // Firefox makes the event without the data it was given, as if
+        // nothing had been copied; a real paste has it.
+        Object.defineProperty(event, "clipboardData", { value: data });
+    }
     if (field.dispatchEvent(event)) {
         // Not taken by the page: the browser would insert it as it is.
         field.setRangeText(text, field.selectionStart, field.selectionEnd, "end");

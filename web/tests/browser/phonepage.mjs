@@ -50,20 +50,22 @@ export function pageplaces() {
     };
 }
 
-// The middle of the characters `from` to `to` (inclusive) of the first log
-// line that contains `needle`, scrolled into view: where a finger or the
-// mouse would start and end a selection.
+// Where a drag that selects the characters `from` to `to` (inclusive) of the
+// first log line that contains `needle` starts and ends: just inside the
+// first one's left edge and the last one's right edge. The line is scrolled
+// into view first.
 export function pagecharspots(needle, from, to) {
     const line = Array.from(document.querySelectorAll("#registro .riga")).find((row) => row.textContent.includes(needle));
     line.scrollIntoView({ block: "center" });
     const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
     const node = walker.nextNode();
     const range = document.createRange();
-    const spot = (i) => {
+    const rect = (i) => {
         range.setStart(node, i);
         range.setEnd(node, i + 1);
-        const rect = range.getBoundingClientRect();
-        return { x: (rect.left + rect.right) / 2, y: (rect.top + rect.bottom) / 2 };
+        return range.getBoundingClientRect();
     };
-    return { from: spot(from), to: spot(to) };
+    const first = rect(from);
+    const last = rect(to);
+    return { from: { x: first.left + 1, y: (first.top + first.bottom) / 2 }, to: { x: last.right - 1, y: (last.top + last.bottom) / 2 } };
 }

@@ -1,5 +1,7 @@
 // What the terminal must show for a native end-to-end case typed in by a rider, one answer a line.
 import { readFileSync } from "node:fs";
+import path from "node:path";
+import { sitedir } from "./chromium.mjs";
 
 const casesdir = new URL("../../../tests/e2e/cases/", import.meta.url);
 
@@ -41,7 +43,12 @@ export const lastline = "  Per contatti: zefro@example.org";
 
 const trimmed = (line) => line.replace(/ +$/, "");
 
-const readcase = (name, file) => readFileSync(new URL(`${name}/${file}`, casesdir), "latin1").split("\n");
+// The version the site was built as, which its page's title names: the
+// expected texts write it as @VERSION@.
+export const version = /<title>zefro (\S+) /.exec(readFileSync(path.join(sitedir, "index.html"), "utf8"))[1];
+
+const readcase = (name, file) =>
+    readFileSync(new URL(`${name}/${file}`, casesdir), "latin1").replaceAll("@VERSION@", version).split("\n");
 
 // The case's answers, one a line, and its whole output of a piped run (which
 // echoes nothing), its lines with trailing spaces trimmed.

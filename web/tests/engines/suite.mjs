@@ -6,7 +6,7 @@ import { appendFileSync, cpSync, mkdtempSync, rmSync, writeFileSync } from "node
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { sitedir, siteurl } from "../browser/chromium.mjs";
-import { askedon, keyboards, lastline, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
+import { askedon, keyboards, version, lastline, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
 import { assertlines, readchart } from "../browser/chartread.mjs";
 import { restingfield } from "../browser/logpage.mjs";
 import { wasmscript } from "../../tools/wasmscript.mjs";
@@ -17,7 +17,7 @@ import { fieldmodes, workercontrols } from "./phoneapp.mjs";
 import { copiedtext } from "./reportpanel.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
-const title = "Versione 1.3";
+const title = `Versione ${version}`;
 
 // Runs typed key by key, some answers typed otherwise (`slips`): slips
 // corrected with Backspace ("\b"), a decimal comma; what reaches the program
