@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The Windows build at a real console: wine on a pseudo-terminal, read as a terminal shows it.
 
-Usage: wine_console_test.py EMULATOR... PROGRAM   (for instance: wine zefro.exe)
+Usage: ZEFRO_VERSION=X.Y wine_console_test.py EMULATOR... PROGRAM   (for instance: wine zefro.exe)
 
 On a terminal wine gives the program a console of its own; the console redraws
 the terminal with cursor moves and colour sequences, so the checks read pyte's
@@ -62,8 +62,10 @@ class Failure(Exception):
 
 def splash_parts():
     """The mark with its caption, and the title with its version line, as the e2e
-    transcripts expect them."""
-    lines = [line.rstrip() for line in (E2E / "splash.txt").read_text().splitlines()]
+    transcripts expect them, with the version being built (ZEFRO_VERSION) in place
+    of their placeholder."""
+    text = (E2E / "splash.txt").read_text().replace("@VERSION@", os.environ["ZEFRO_VERSION"])
+    lines = [line.rstrip() for line in text.splitlines()]
     caption = next(i for i, line in enumerate(lines) if "Xilografie" in line)
     version = next(i for i, line in enumerate(lines) if line.startswith(" ") and "Versione" in line)
     mark = [line for line in lines[:caption] if "*" in line]
@@ -289,8 +291,8 @@ def ending(console, at_again):
 
 def main(argv):
     command = argv[1:]
-    if len(command) < 2:
-        print("usage: wine_console_test.py EMULATOR... PROGRAM", file=sys.stderr)
+    if len(command) < 2 or "ZEFRO_VERSION" not in os.environ:
+        print("usage: ZEFRO_VERSION=X.Y wine_console_test.py EMULATOR... PROGRAM", file=sys.stderr)
         return 2
     if shutil.which(command[0]) is None:
         print(f"{command[0]} is not installed: nothing can run the Windows program here")

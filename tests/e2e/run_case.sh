@@ -5,14 +5,21 @@
 # each output must begin with exactly that text, and the case's expected file
 # holds what follows it. A case too large to keep as a file has an executable
 # make-input in place of its input, which writes the input on standard output.
-# Usage: run_case.sh CASEDIR COMMAND...
+# The expected texts write the version as @VERSION@: it is filled in here from
+# ZEFRO_VERSION, which the build sets to the version it declares.
+# Usage: ZEFRO_VERSION=X.Y run_case.sh CASEDIR COMMAND...
 set -u
+: "${ZEFRO_VERSION:?set ZEFRO_VERSION to the version being built}"
 here=$(dirname "$0")
 casedir=$1
 shift
 name=$(basename "$casedir")
 actual=$(mktemp)
-trap 'rm -f "$actual" "$actual.rest" "$actual.input"' EXIT
+trap 'rm -f "$actual" "$actual.rest" "$actual.input" "$actual.splash" "$actual.expected"' EXIT
+# The expected text with the version filled in, in a file beside the output.
+fill() {
+    sed "s/@VERSION@/$ZEFRO_VERSION/g" "$1" >"$2"
+}
 input=$casedir/input
 if [ ! -f "$input" ] && [ -x "$casedir/make-input" ]; then
     input=$actual.input
@@ -21,16 +28,18 @@ fi
 "$@" <"$input" | sed 's/\r$//' >"$actual"
 status=${PIPESTATUS[0]}
 if [ -f "$here/splash.txt" ]; then
-    size=$(stat -c %s "$here/splash.txt")
-    if ! cmp -s -n "$size" "$here/splash.txt" "$actual"; then
+    fill "$here/splash.txt" "$actual.splash"
+    size=$(stat -c %s "$actual.splash")
+    if ! cmp -s -n "$size" "$actual.splash" "$actual"; then
         echo "case $name: the output does not open with the start-up screens"
-        head -c "$size" "$actual" | diff -u --label expected --label actual "$here/splash.txt" -
+        head -c "$size" "$actual" | diff -u --label expected --label actual "$actual.splash" -
         exit 1
     fi
     tail -c +"$((size + 1))" "$actual" >"$actual.rest"
     mv "$actual.rest" "$actual"
 fi
-if ! diff -u --label expected --label actual "$casedir/expected" "$actual"; then
+fill "$casedir/expected" "$actual.expected"
+if ! diff -u --label expected --label actual "$actual.expected" "$actual"; then
     echo "case $name: output differs"
     exit 1
 fi

@@ -28,11 +28,13 @@ BAD_OPTION = "Hai scelto un'opzione non valida.\n"
 BAD_TEETH = "ERRORE: Il numero dei denti deve essere positivo! \n"
 BAD_GEARBOX = "Hai scelto un'opzione non valida. \n\n"
 BAD_NUMBER = "ERRORE: Valore non valido, inserisci un numero (es. 3.00 oppure 90). \n"
+# The version stays a placeholder, filled in by run_case.sh: a new version
+# changes no transcript.
 CLOSING = ("\n"
            " Le velocita' sono espresse in km/h. \n"
            " Le velocita' sono indicative, in quanto non si puo' tenere conto di tutti i fattori "
            "(es. usura pneumatici). \n"
-           " zefro 1.3, calcolatore delle velocita' di uno scooter in ogni marcia, scritto dal "
+           " zefro @VERSION@, calcolatore delle velocita' di uno scooter in ogni marcia, scritto dal "
            "gruppo zefro. \n\n"
            "  Per contatti: zefro@example.org\n\n\n")
 
