@@ -18,6 +18,20 @@ export class LogView {
         this.element = element;
         this.ansi = new AnsiText();
         this.reset();
+        // A reader at the newest line stays there when the log changes size
+        // (a phone's keyboard opening shortens it); one scrolled back stays put.
+        this.atend = true;
+        element.addEventListener("scroll", () => (this.atend = this.isatend()), { passive: true });
+        new ResizeObserver(() => {
+            if (this.atend) {
+                element.scrollTop = element.scrollHeight;
+            }
+        }).observe(element);
+    }
+
+    isatend() {
+        const log = this.element;
+        return log.scrollHeight - log.scrollTop - log.clientHeight <= atendslack;
     }
 
     // A new run: an empty log.
@@ -46,12 +60,11 @@ export class LogView {
     // Runs `change`, then shows the newest line again if the reader was there
     // before it; a reader scrolled back stays where they are.
     keepingend(change) {
-        const log = this.element;
-        const atend = log.scrollHeight - log.scrollTop - log.clientHeight <= atendslack;
+        const atend = this.isatend();
         change();
         this.trim();
         if (atend) {
-            log.scrollTop = log.scrollHeight;
+            this.element.scrollTop = this.element.scrollHeight;
         }
     }
 
