@@ -268,10 +268,10 @@ describe("the log read back on a phone (390×844)", () => {
         await untilwaiting(page);
         assert.equal((await page.evaluate(pageplaces)).scrolltop, 200);
         await page.$eval("#registro", (log) => (log.scrollTop = log.scrollHeight));
-        await typeline(page, "128");
+        await typeline(page, "s");
         await untilwaiting(page);
         const at = await page.evaluate(pageplaces);
         assert.ok(Math.abs(at.scrolltop - at.scrollend) <= 1, JSON.stringify(at));
-        assert.equal(await cursorline(page), questions[6]);
+        assert.equal(await cursorline(page), questions[2]);
     });
 });
