@@ -105,7 +105,9 @@ export function pagelayout() {
                 }
                 range.setStart(node, i);
                 range.setEnd(node, i + 1);
-                const rect = range.getBoundingClientRect();
+                // The character's own box: at a wrap, some engines add an
+                // empty one at the end of the line before.
+                const rect = [...range.getClientRects()].filter((box) => box.width > 0).at(-1) ?? range.getBoundingClientRect();
                 out.push({ char: node.data[i], top: Math.round(rect.top), left: rect.left, right: rect.right });
             }
         }
