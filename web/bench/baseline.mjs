@@ -1,33 +1,70 @@
-// The baseline the benches measure the page against: xterm.js alone, in the page's bundled build, font and fit, screen-reader mode on, writing the program's start-up text up to its pause prompt.
-import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+// The floor the benches measure the page against: the program's start-up text up to its pause prompt as a static page, no script, in the page's font, log stylesheet and line layout.
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { bundle } from "../tools/bundle.mjs";
+import { bundlestyles, pagefolder } from "./benchpage.mjs";
+import { isbannerrow, linekind } from "../console/linekinds.js";
+import { pauseprompt } from "./pause.mjs";
 
 const root = path.resolve(fileURLToPath(import.meta.url), "../../..");
-const pauseprompt = "Premere un tasto per continuare . . . ";
+const web = path.join(root, "web");
 
 // The program's start-up text up to its pause: cyan, the mark and its caption
 // with their empty lines (the native screens hold them, up to the caption and
 // the eight line breaks after it), then the pause prompt.
-function starttext() {
+export function starttext() {
     const splash = readFileSync(path.join(root, "tests/e2e/splash.txt"), "latin1");
     const caption = splash.indexOf("Xilografie");
     const upto = splash.indexOf("\n", caption) + 1;
     return "\x1b[0;36m" + splash.slice(0, upto) + "\n".repeat(8) + pauseprompt;
 }
 
-// The baseline page in a folder of its own, its script and stylesheet bundled
-// as the site's are and the site's font beside them, so that both load alike.
-export async function baselinesite(site) {
-    const dir = mkdtempSync(path.join(tmpdir(), "zefro-baseline-"));
-    const styles = ["@xterm/xterm/css/xterm.css", "./terminal/font.css", "./bench/baseline.css"];
-    await bundle({ entry: "bench/baseline.js", styles, name: "baseline", site: dir, maps: path.join(dir, "maps") });
-    rmSync(path.join(dir, "maps"), { recursive: true, force: true });
-    cpSync(path.join(site, "inconsolata"), path.join(dir, "inconsolata"), { recursive: true });
-    copyFileSync(path.join(root, "web/bench/baseline.html"), path.join(dir, "index.html"));
-    writeFileSync(path.join(dir, "starttext.js"), `var starttext = ${JSON.stringify(starttext())};\n`);
-    return dir;
+const escapehtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+
+// The log's markup for the start-up text, as the page lays out those lines:
+// each line a .riga; lines in columns, and the empty lines after them, in a
+// .colonne block as wide as its widest line; banner rows in a named picture.
+export function loglines(text) {
+    const lines = text.replace(/^\x1b\[[0-9;]*m/, "").split("\n");
+    const log = [];
+    let block = null;
+    lines.forEach((line, index) => {
+        const ended = index < lines.length - 1;
+        const markup = `<div class="riga">${line === "" ? "" : `<span class="ciano">${escapehtml(line)}</span>`}${ended ? "\n" : ""}</div>`;
+        const kind = linekind(line);
+        if (kind === "prosa") {
+            block = null;
+        } else if (kind === "colonne" && block === null) {
+            block = { parts: [], width: 0 };
+            log.push(block);
+        }
+        if (block === null) {
+            log.push(markup);
+            return;
+        }
+        block.width = Math.max(block.width, line.length);
+        const last = block.parts[block.parts.length - 1];
+        if (kind === "colonne" && isbannerrow(line)) {
+            if (Array.isArray(last)) {
+                last.push(markup);
+            } else {
+                block.parts.push([markup]);
+            }
+        } else {
+            block.parts.push(markup);
+        }
+    });
+    // The start-up text holds one banner: the mark.
+    const part = (p) => (Array.isArray(p) ? `<div class="striscione" role="img" aria-label="QDX">${p.join("")}</div>` : p);
+    return log.map((item) => (typeof item === "string" ? item : `<div class="colonne" style="--colonne: ${item.width}">${item.parts.map(part).join("")}</div>`)).join("");
 }
 
+// The floor page in a folder of its own, beside the site's font, its
+// stylesheet bundled from the page's as the site's is.
+export async function baselinesite(site) {
+    const dir = pagefolder(site, "baseline");
+    await bundlestyles(["./console/font.css", "./console/log.css", "./bench/baseline.css"], path.join(dir, "baseline.css"));
+    const page = readFileSync(path.join(web, "bench/baseline.html"), "utf8").replace("@LINES@", () => loglines(starttext()));
+    writeFileSync(path.join(dir, "index.html"), page);
+    return dir;
+}

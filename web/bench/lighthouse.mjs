@@ -1,19 +1,19 @@
-// Lighthouse with its mobile defaults on the site served over http with gzip from a sub-folder, run after run beside the xterm.js-only baseline: the four scores, the blocking time, and their medians.
-// Usage: node web/bench/lighthouse.mjs [SITE [RUNS]]   (SITE defaults to build/web/site, RUNS to 3)
-// The machine's other load slows both pages alike; the baseline shows how much.
+// Lighthouse 12.2.3 with its mobile defaults on each site served over http with gzip from a sub-folder, run after run beside the static floor: the four scores, the blocking time, and their medians.
+// Usage: node web/bench/lighthouse.mjs [--runs N] [SITE...]   (SITE defaults to build/web/site, N to 5)
+// Lighthouse is installed for the benches on first use (ondemand.mjs). The
+// machine's other load slows every page alike; the floor shows how much.
+// Budgets, on the medians: Performance at least 98, the other three 100.
 import { rmSync } from "node:fs";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
-import lighthouse from "lighthouse";
 import { launch, statichost } from "../tests/browser/chromium.mjs";
 import { baselinesite } from "./baseline.mjs";
+import { importondemand } from "./ondemand.mjs";
+import { benchargs, median } from "./sites.mjs";
 
-const root = path.resolve(fileURLToPath(import.meta.url), "../../..");
-const site = path.resolve(process.argv[2] || path.join(root, "build/web/site"));
-const runs = Number(process.argv[3] || 3);
+const { values, sites } = benchargs({ runs: { type: "string", default: "5" } });
+const runs = Number(values.runs);
 const categories = ["performance", "accessibility", "best-practices", "seo"];
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const budgets = { performance: 98, accessibility: 100, "best-practices": 100, seo: 100 };
+const { default: lighthouse } = await importondemand("lighthouse", "12.2.3");
 
 // One run in a browser of its own, so that nothing is cached between runs.
 async function audit(url) {
@@ -33,26 +33,27 @@ async function audit(url) {
 
 const summary = (r) => `${categories.map((name) => `${name} ${r[name]}`).join(", ")}, TBT ${r.tbt} ms`;
 
-const baseline = await baselinesite(site);
-const hosts = {
-    zefro: await statichost(site, { folder: "/zefro/", gzip: true }),
-    baseline: await statichost(baseline, { folder: "/zefro/", gzip: true }),
-};
-const results = { zefro: [], baseline: [] };
+const floor = await baselinesite(sites[0].dir);
+const pages = [{ name: "floor (static text)", dir: floor }, ...sites.map((site) => ({ ...site, site: true }))];
+for (const page of pages) {
+    page.host = await statichost(page.dir, { folder: "/zefro/", gzip: true });
+    page.results = [];
+}
 try {
     for (let run = 1; run <= runs; ++run) {
-        for (const which of ["zefro", "baseline"]) {
-            const result = await audit(`http://127.0.0.1:${hosts[which].address().port}/zefro/`);
-            results[which].push(result);
-            console.log(`run ${run} ${which}: ${summary(result)}` + (result.failing.length ? `\n    below 0.9: ${result.failing.join("; ")}` : ""));
+        for (const page of pages) {
+            const result = await audit(`http://127.0.0.1:${page.host.address().port}/zefro/`);
+            page.results.push(result);
+            console.log(`run ${run} ${page.name}: ${summary(result)}` + (result.failing.length ? `\n    below 0.9: ${result.failing.join("; ")}` : ""));
         }
     }
 } finally {
-    Object.values(hosts).forEach((server) => server.close());
-    rmSync(baseline, { recursive: true, force: true });
+    pages.forEach((page) => page.host.close());
+    rmSync(floor, { recursive: true, force: true });
 }
-for (const which of ["zefro", "baseline"]) {
-    const all = results[which];
-    const mid = Object.fromEntries([...categories, "tbt"].map((name) => [name, median(all.map((r) => r[name]))]));
-    console.log(`median of ${runs}, ${which}: ${summary(mid)}`);
+for (const page of pages) {
+    const mid = Object.fromEntries([...categories, "tbt"].map((name) => [name, median(page.results.map((r) => r[name]))]));
+    const missed = categories.filter((name) => mid[name] < budgets[name]);
+    const verdict = page.site ? ` (budgets ${missed.length === 0 ? "met" : `missed: ${missed.join(", ")}`})` : "";
+    console.log(`median of ${runs}, ${page.name}: ${summary(mid)}${verdict}`);
 }

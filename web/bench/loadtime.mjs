@@ -1,66 +1,63 @@
-// Time from navigation to the first pause prompt on screen: the page beside a baseline that only loads xterm.js and writes the same text.
-// Usage: node web/bench/loadtime.mjs [SITE [PAIRS]]   (SITE defaults to build/web/site, PAIRS to 21)
+// Time from navigation to the first pause prompt on screen, opened from disk: each site beside the reference page (xterm.js 6.0.0 alone writing the same text) and the static floor, in the same rounds.
+// Usage: node web/bench/loadtime.mjs [--rounds N] [SITE...]   (SITE defaults to build/web/site, N to 21)
+// Budget: a site's median no more than 0.8 times the reference's.
 import { rmSync } from "node:fs";
 import path from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { pathToFileURL } from "node:url";
 import { launch } from "../tests/browser/chromium.mjs";
 import { baselinesite } from "./baseline.mjs";
+import { watchpause } from "./pause.mjs";
+import { referencesite } from "./reference.mjs";
+import { benchargs, median } from "./sites.mjs";
 
-const root = path.resolve(fileURLToPath(import.meta.url), "../../..");
-const site = path.resolve(process.argv[2] || path.join(root, "build/web/site"));
-const pairs = Number(process.argv[3] || 21);
-const pauseprompt = "Premere un tasto per continuare . . . ";
+const budget = 0.8;
+const { values, sites } = benchargs({ rounds: { type: "string", default: "21" } });
+const rounds = Number(values.rounds);
 
-// Milliseconds from navigation until the pause prompt is in the terminal's
-// rows, in a browser context of its own (no cache shared between loads).
+// Milliseconds from navigation until the pause prompt is in the page's text,
+// in a browser context of its own (no cache shared between loads).
 async function loadtime(browser, url) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width: 1280, height: 800 });
-    await page.evaluateOnNewDocument((prompt) => {
-        window.pausepromptshown = new Promise((resolve) => {
-            const observer = new MutationObserver(() => {
-                const rows = document.querySelector(".xterm-rows");
-                if (rows && rows.textContent.includes(prompt.trim())) {
-                    observer.disconnect();
-                    resolve(performance.now());
-                }
-            });
-            observer.observe(document, { childList: true, subtree: true, characterData: true });
-        });
-    }, pauseprompt);
+    await page.evaluateOnNewDocument(watchpause);
     await page.goto(url);
     const shown = await page.evaluate(() => window.pausepromptshown);
     await context.close();
     return shown;
 }
 
-const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted[Math.floor(sorted.length / 2)];
-};
-
-const baseline = await baselinesite(site);
+const dirs = { reference: await referencesite(sites[0].dir), floor: await baselinesite(sites[0].dir) };
+const pages = [
+    { name: "reference (xterm.js 6.0.0 alone)", dir: dirs.reference },
+    { name: "floor (static text)", dir: dirs.floor },
+    ...sites.map((site) => ({ ...site, site: true })),
+].map((page) => ({ ...page, url: pathToFileURL(path.join(page.dir, "index.html")).href, times: [] }));
 const browser = await launch();
 try {
-    const pages = { baseline: pathToFileURL(path.join(baseline, "index.html")).href, zefro: pathToFileURL(path.join(site, "index.html")).href };
-    const times = { baseline: [], zefro: [] };
-    // One pair to warm up, then pairs in alternating order.
-    await loadtime(browser, pages.baseline);
-    await loadtime(browser, pages.zefro);
-    for (let i = 0; i < pairs; ++i) {
-        const order = i % 2 === 0 ? ["baseline", "zefro"] : ["zefro", "baseline"];
-        for (const which of order) {
-            times[which].push(await loadtime(browser, pages[which]));
+    // One round to warm up, then rounds that each start one page further on.
+    for (const page of pages) {
+        await loadtime(browser, page.url);
+    }
+    for (let round = 0; round < rounds; ++round) {
+        for (let i = 0; i < pages.length; ++i) {
+            const page = pages[(round + i) % pages.length];
+            page.times.push(await loadtime(browser, page.url));
         }
     }
-    const b = median(times.baseline);
-    const z = median(times.zefro);
-    console.log(`pairs: ${pairs}`);
-    console.log(`baseline (xterm.js alone): median ${b.toFixed(1)} ms`);
-    console.log(`zefro page:                median ${z.toFixed(1)} ms`);
-    console.log(`ratio: ${(z / b).toFixed(2)}`);
 } finally {
     await browser.close();
-    rmSync(baseline, { recursive: true, force: true });
+    Object.values(dirs).forEach((dir) => rmSync(dir, { recursive: true, force: true }));
+}
+
+const [reference, floor] = pages.map((page) => median(page.times));
+console.log(`rounds: ${rounds}, medians from navigation to the pause prompt (from disk, 1280×800)`);
+for (const page of pages) {
+    const mid = median(page.times);
+    let line = `${page.name.padEnd(34)} ${mid.toFixed(1).padStart(8)} ms`;
+    if (page.site) {
+        const ratio = mid / reference;
+        line += `  ${ratio.toFixed(2)}× the reference (budget ${budget}×: ${ratio <= budget ? "met" : "missed"}), ${(mid / floor).toFixed(2)}× the floor`;
+    }
+    console.log(line);
 }

@@ -1,31 +1,51 @@
-// What a first visit to the hosted site transfers until the program's first pause, as the browser counts it: each request's encoded (gzip) body and headers, from resource timing.
-// Usage: node web/bench/transfer.mjs [SITE]   (SITE defaults to build/web/site; served over http with gzip from a sub-folder, on a 412×823 phone)
-import path from "node:path";
-import { fileURLToPath } from "node:url";
-import { launch, openpage, statichost, untilwaiting } from "../tests/browser/chromium.mjs";
+// What a first visit to each hosted site transfers until the program's first pause, as the browser counts it: each request's encoded (gzip) body and headers, from resource timing.
+// Usage: node web/bench/transfer.mjs [SITE...]   (SITE defaults to build/web/site; served over http with gzip from a sub-folder, on a 412×823 phone)
+// Budget: 140 KB (of 1024 bytes).
+import { launch, statichost } from "../tests/browser/chromium.mjs";
+import { untilpause } from "./pause.mjs";
+import { benchargs } from "./sites.mjs";
 
-const root = path.resolve(fileURLToPath(import.meta.url), "../../..");
-const site = path.resolve(process.argv[2] || path.join(root, "build/web/site"));
+const budget = 140 * 1024;
+const { sites } = benchargs();
 
-const server = await statichost(site, { folder: "/zefro/", gzip: true });
+// Each request of a first visit until the pause: [{ name, transfer, body }].
+async function firstvisit(browser, url) {
+    const context = await browser.createBrowserContext();
+    try {
+        const page = await context.newPage();
+        await page.setViewport({ width: 412, height: 823, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+        await page.goto(url);
+        await untilpause(page);
+        return await page.evaluate(() =>
+            [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")].map((entry) => ({
+                name: entry.name.split("/").pop() || "(page)",
+                transfer: entry.transferSize,
+                body: entry.encodedBodySize,
+            }))
+        );
+    } finally {
+        await context.close();
+    }
+}
+
 const browser = await launch();
 try {
-    const page = await openpage(browser, { url: `http://127.0.0.1:${server.address().port}/zefro/`, width: 412, height: 823, phone: true });
-    await untilwaiting(page);
-    const entries = await page.evaluate(() =>
-        [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")].map((entry) => ({
-            name: entry.name.split("/").pop() || "(page)",
-            transfer: entry.transferSize,
-            body: entry.encodedBodySize,
-        }))
-    );
-    let total = 0;
-    for (const { name, transfer, body } of entries) {
-        total += transfer;
-        console.log(`${String(transfer).padStart(8)} ${String(body).padStart(8)}  ${name}`);
+    for (const site of sites) {
+        const server = await statichost(site.dir, { folder: "/zefro/", gzip: true });
+        try {
+            const entries = await firstvisit(browser, `http://127.0.0.1:${server.address().port}/zefro/`);
+            console.log(`${site.name}:`);
+            let total = 0;
+            for (const { name, transfer, body } of entries) {
+                total += transfer;
+                console.log(`${String(transfer).padStart(8)} ${String(body).padStart(8)}  ${name}`);
+            }
+            const verdict = total <= budget ? "met" : "missed";
+            console.log(`${String(total).padStart(8)} bytes transferred until the first pause (${(total / 1024).toFixed(1)} KB), ${entries.length} requests (budget 140 KB: ${verdict})`);
+        } finally {
+            server.close();
+        }
     }
-    console.log(`${String(total).padStart(8)} bytes transferred until the first pause (${(total / 1024).toFixed(1)} KiB), ${entries.length} requests`);
 } finally {
     await browser.close();
-    server.close();
 }
