@@ -164,6 +164,16 @@ async function at6000(page) {
     return { x: box.left + placeon(chart.rpm, 6000) + 3, y: box.top + placeon(chart.kmh, chart.kmh.values.at(-1) / 2) };
 }
 
+// The log's text, and whether its newest line lies inside it, in view.
+const logend = (page) =>
+    page.evaluate(() => {
+        const log = document.getElementById("registro");
+        const rows = log.querySelectorAll(".riga");
+        const newest = rows[rows.length - 1].getBoundingClientRect();
+        const box = log.getBoundingClientRect();
+        return { text: log.textContent, newestinview: newest.top >= box.top && newest.bottom <= box.bottom + 1 };
+    });
+
 describe("reading a row", () => {
     let browser;
     before(async () => (browser = await launch()));
@@ -186,13 +196,14 @@ describe("reading a row", () => {
         await page.close();
     });
 
-    it("under a finger on a phone, the chart one tap away from the terminal", async () => {
+    it("under a finger on a phone, the chart one tap away from the log", async () => {
         const page = await openpage(browser, { width: 390, height: 844, phone: true });
         await untilwaiting(page);
         await page.keyboard.press("Enter");
         await play(page, nativecase(name).answers);
         const shown = (id) => page.evaluate((id) => document.getElementById(id).getBoundingClientRect().width > 0, id);
-        const cols = await page.evaluate(() => window.zefropage.terminal.cols);
+        const before = await logend(page);
+        assert.equal(before.newestinview, true, JSON.stringify(before));
         assert.deepEqual([await shown("terminale"), await shown("grafico")], [true, false]);
         await page.tap("#vistagrafico");
         assert.deepEqual([await shown("terminale"), await shown("grafico")], [false, true]);
@@ -203,9 +214,9 @@ describe("reading a row", () => {
         assert.deepEqual(await readout(page), expected);
         await page.tap("#vistaterminale");
         assert.deepEqual([await shown("terminale"), await shown("grafico")], [true, false]);
-        // Back in view, the terminal has the columns it had.
+        // Back in view, the log shows what it showed: its text, down to the newest line.
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-        assert.equal(await page.evaluate(() => window.zefropage.terminal.cols), cols);
+        assert.deepEqual(await logend(page), before);
         assert.deepEqual(page.errors, []);
         await page.close();
     });

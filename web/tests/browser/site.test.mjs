@@ -1,4 +1,4 @@
-// The site wherever it is opened (from disk, from the unpacked zip, from a static host) asks only its own folder; the terminal fits the window.
+// The site wherever it is opened (from disk, from the unpacked zip, from a static host) asks only its own folder; the log and its field fit the window.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -8,6 +8,7 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { cursorline, launch, openpage, sitedir, siteurl, statichost, untilwaiting } from "./chromium.mjs";
 import { questions } from "./transcripts.mjs";
+import { fitted } from "../engines/layout.mjs";
 
 const zipfile = process.env.ZEFRO_ZIP || path.join(sitedir, "..", "packages", "zefro-1.3-web.zip");
 
@@ -112,112 +113,86 @@ describe("the program's WebAssembly", () => {
     }
 });
 
-// Where the terminal's screen lies, and what the page would scroll, once the
-// page has laid itself out again (the footer's notice changes as the program starts).
+// Where the log, the answer form and the footer lie, what the page would
+// scroll, and the log's font, once the page has laid itself out again (the
+// footer's notice changes as the program starts) and its fonts have come.
 const layout = (page) =>
     page.evaluate(async () => {
+        await document.fonts.ready;
         await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-        const term = window.zefropage.terminal;
-        const screen = term.element.querySelector(".xterm-screen").getBoundingClientRect();
-        const element = document.getElementById("terminale");
-        const box = element.getBoundingClientRect();
-        const style = getComputedStyle(element);
-        const inside = box.bottom - parseFloat(style.paddingBottom);
-        const room = box.width - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        const box = (selector) => {
+            const { left, right, top, bottom } = document.querySelector(selector).getBoundingClientRect();
+            return { left, right, top, bottom };
+        };
         return {
-            cols: term.cols,
-            rows: term.rows,
-            fontsize: term.options.fontSize,
-            screen: { left: screen.left, right: screen.right, bottom: screen.bottom, height: screen.height },
-            box: { bottom: inside, width: box.width, room },
+            log: box("#registro"),
+            form: box("#riga"),
+            footer: box("footer"),
             window: { width: window.innerWidth, height: window.innerHeight },
             scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
+            font: getComputedStyle(document.getElementById("registro")).fontFamily,
+            inconsolata: Array.from(document.fonts).some((face) => face.family.replace(/"/g, "") === "Inconsolata" && face.status === "loaded"),
         };
     });
 
-// Once the window has changed size: the terminal has taken its new shape
-// (`wanted`), and its screen lies within the window again. The fit can take
-// more than one frame (the columns first, then the font stepped down should
-// they not fit after all), so the shape alone is not enough.
-const refitted = (page, wanted, arg) =>
-    page.waitForFunction(`(${wanted})(window.zefropage.terminal, ${JSON.stringify(arg)}) && (() => {
-        const screen = window.zefropage.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
-        return screen.left >= 0 && screen.right <= window.innerWidth;
-    })()`);
+// The chart's column beside the log on a window 960 px wide or more:
+// clamp(320px, 36vw, 600px), as the page's layout sets it.
+const chartwidth = (width) => Math.min(600, Math.max(320, 0.36 * width));
 
-// Within the width, the rows filling the box to less than a row, nothing to
-// scroll; the columns by the fit rule: 80 where they fit at 12 px or more,
-// else as many as fit at 12 px, else 68 as large as they fit.
-function fitted(shape, width, height) {
+// Nothing to scroll; the log as wide as the window, but for the chart's
+// column beside it on a wide one; the answer form right under the log and
+// above the footer; the log's text in Inconsolata, come and used; prose at
+// 16 px, no word broken, column lines whole inside the log.
+async function fits(page, width, height) {
+    const shape = await layout(page);
     const all = JSON.stringify(shape);
-    assert.ok(shape.screen.left >= 0 && shape.screen.right <= width, all);
-    assert.ok(shape.screen.bottom <= shape.box.bottom, all);
-    assert.ok(shape.box.bottom - shape.screen.bottom < shape.screen.height / shape.rows, all);
-    assert.deepEqual(shape.scroll, { width, height });
-    const used = shape.screen.right - shape.screen.left;
-    const cell = used / shape.cols;
-    if (shape.cols === 80) {
-        assert.ok(shape.fontsize >= 12, all);
-    } else if (shape.fontsize >= 12) {
-        assert.ok(shape.cols >= 68 && shape.cols < 80 && shape.fontsize === 12, all);
-        assert.ok(used + cell > shape.box.room, `one more column would fit: ${all}`);
-    } else {
-        assert.equal(shape.cols, 68, all);
-    }
-    if (shape.cols === 80 || shape.cols === 68) {
-        // The font grows with the box: the columns take most of its width.
-        assert.ok(used > 0.95 * shape.box.room, all);
-    }
+    assert.deepEqual(shape.scroll, { width, height }, all);
+    assert.equal(shape.log.left, 0, all);
+    assert.ok(Math.abs(shape.log.right - (width >= 960 ? width - chartwidth(width) : width)) <= 1, all);
+    assert.ok(Math.abs(shape.form.top - shape.log.bottom) <= 1 && shape.form.bottom <= shape.footer.top + 1, all);
+    assert.ok(shape.footer.bottom <= height + 0.5, all);
+    assert.match(shape.font, /^"?Inconsolata"?, /, all);
+    assert.equal(shape.inconsolata, true, all);
+    const text = await fitted({ name: `${width}×${height}`, evaluate: (...args) => page.evaluate(...args) });
+    assert.equal(text.prosesize, 16, all);
 }
 
-describe("the terminal's size", () => {
+describe("the log's size", () => {
     let browser;
     before(async () => (browser = await launch()));
     after(async () => browser && browser.close());
 
-    // The font's cell is half an em wide, and below 960 px the terminal has
-    // the whole width: `fontsize` is then the largest quarter pixel at which
-    // the columns fit, size ≤ width / (cols / 2).
+    // Phones are measured in phone.test.mjs.
     const windows = [
-        { name: "a desktop window", width: 1280, height: 800, cols: 80 },
-        // Without a viewport for phones, a phone would lay the page out 980
-        // pixels wide. 844 / 40 = 21.1.
-        { name: "a phone held sideways", width: 844, height: 390, phone: true, cols: 80, fontsize: 21 },
-        // 80 columns would need 450 / 40 = 11.25 px; at 12 px a cell is 6 px,
-        // and 450 / 6 = 75.
-        { name: "a narrow window", width: 450, height: 700, cols: 75, fontsize: 12 },
-        // Lighthouse's phone: 412 / 6 = 68.7, so 68 columns at 12 px.
-        { name: "a 412 px phone held upright", width: 412, height: 823, phone: true, cols: 68, fontsize: 12 },
-        // 390 / 34 = 11.47.
-        { name: "a phone held upright", width: 390, height: 844, phone: true, cols: 68, fontsize: 11.25 },
-        // 300 / 34 = 8.82.
-        { name: "a very narrow window", width: 300, height: 600, cols: 68, fontsize: 8.75 },
+        { name: "a desktop window", width: 1280, height: 800 },
+        { name: "a window just wide enough for the chart beside the log", width: 960, height: 700 },
+        { name: "a narrow window", width: 450, height: 700 },
+        { name: "a very narrow window", width: 300, height: 600 },
     ];
-    for (const { name, width, height, phone, cols, fontsize } of windows) {
+    for (const { name, width, height } of windows) {
         it(`fits ${name} (${width}×${height})`, async () => {
-            const page = await openpage(browser, { width, height, phone });
+            const page = await openpage(browser, { width, height });
             await untilwaiting(page);
-            const shape = await layout(page);
-            fitted(shape, width, height);
-            assert.equal(shape.cols, cols, JSON.stringify(shape));
-            if (fontsize !== undefined) {
-                assert.equal(shape.fontsize, fontsize, JSON.stringify(shape));
-            }
-            assert.match(await page.evaluate(() => window.zefropage.terminal.options.fontFamily), /^"Inconsolata", /);
+            await page.keyboard.press("Enter");
+            await untilwaiting(page);
+            await fits(page, width, height);
             await page.close();
         });
     }
 
     it("fits again when the window changes size", async () => {
         const page = await openpage(browser, { width: 1280, height: 800 });
-        const large = await layout(page);
-        // Narrower than the terminal's box beside the chart was.
-        await page.setViewport({ width: 480, height: 700 });
-        await refitted(page, (term, size) => term.options.fontSize < size, large.fontsize);
-        fitted(await layout(page), 480, 700);
-        await page.setViewport({ width: 390, height: 700 });
-        await refitted(page, (term) => term.cols === 68);
-        fitted(await layout(page), 390, 700);
+        await untilwaiting(page);
+        await page.keyboard.press("Enter");
+        await untilwaiting(page);
+        for (const [width, height] of [
+            [480, 700],
+            [390, 700],
+            [1280, 800],
+        ]) {
+            await page.setViewport({ width, height });
+            await fits(page, width, height);
+        }
         await page.close();
     });
 });
