@@ -1,25 +1,49 @@
-// Screenshots of the page after two reports, the second read at 6000 rpm: docs/zefro-web.png (1280×800),
-// docs/zefro-web-phone.png (a 390×844 phone, on its chart), docs/zefro-phone.png (the same phone on its
-// terminal) and docs/zefro-phone-keyboard.png (that phone with its keyboard open, 390×420) for the README,
-// and the phone held sideways (844×390) to look at.
-// Usage: node web/tools/screenshot.mjs [SITE [SIDEWAYS-PNG]]
-//   SITE defaults to build/web/site, SIDEWAYS-PNG to build/web/zefro-web-phone-sideways.png.
+// Screenshots of the page to look at, and the README's pictures.
+// In FOLDER: a 390×844 phone at the start-up pause (phone-pause.png), after
+// the README's two reports (phone-report.png), with its keyboard open
+// (phone-keyboard.png, 390×420), on its chart read at 6000 rpm
+// (phone-chart.png), held sideways (phone-sideways.png, 844×390), with the
+// four-speed table beside the short fourth (phone-comparison.png), and a
+// 1280×800 desktop after the two reports, its chart read at 6000 rpm
+// (desktop.png). The README's pictures are four of them: docs/zefro-web.png
+// (the desktop), docs/zefro-web-phone.png (the chart), docs/zefro-phone.png
+// (the report) and docs/zefro-phone-keyboard.png (the keyboard).
+// Usage: node web/tools/screenshot.mjs [SITE [FOLDER]]
+//   SITE defaults to build/web/site, FOLDER to /tmp/shots.
+import { copyFileSync, mkdirSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { launch, openpage, siteurl, typeline, untilwaiting } from "../tests/browser/chromium.mjs";
 
 const root = path.resolve(fileURLToPath(import.meta.url), "../../..");
 const site = path.resolve(process.argv[2] || path.join(root, "build/web/site"));
-const sideways = path.resolve(process.argv[3] || path.join(root, "build/web/zefro-web-phone-sideways.png"));
+const folder = path.resolve(process.argv[3] || "/tmp/shots");
+mkdirSync(folder, { recursive: true });
 
 // The README's session (a 3.00-10 tyre, primary 14/50, four speeds), then a 15-tooth pinion.
-const answers = ["n", "1", "3.00", "10", "14", "50", "4", "s", "n", "1", "3.00", "10", "15", "50", "4"];
+const readme = ["n", "1", "3.00", "10", "14", "50", "4", "s", "n", "1", "3.00", "10", "15", "50", "4"];
+// A 128 cm circumference, primary 13/47, the four speeds beside the short fourth.
+const comparison = ["s", "128", "13", "47", "i"];
+
+const phone = (width, height) => ({ width, height, isMobile: true, hasTouch: true, isLandscape: width > height, deviceScaleFactor: 3 });
 
 // The scroll bar shows while the text scrolls, then fades.
 const settle = () => new Promise((resolve) => setTimeout(resolve, 1500));
 
-async function shoot(browser, { width, height, phone, chart, file, keyboard }) {
-    const page = await openpage(browser, { url: siteurl(site), width, height, phone });
+// A picture of the page as it is now, in FOLDER and, for the README, in docs/ too.
+async function shoot(page, name, docs) {
+    await settle();
+    const file = path.join(folder, name);
+    await page.screenshot({ path: file });
+    console.log(file);
+    if (docs) {
+        copyFileSync(file, path.join(root, "docs", docs));
+        console.log(path.join(root, "docs", docs));
+    }
+}
+
+// The page past its start-up pause, each answer typed once the program asks for it.
+async function answered(page, answers) {
     await untilwaiting(page);
     await page.keyboard.press("Enter");
     for (const answer of answers) {
@@ -27,45 +51,52 @@ async function shoot(browser, { width, height, phone, chart, file, keyboard }) {
         await typeline(page, answer);
     }
     await untilwaiting(page);
-    if (chart) {
-        await page.tap("#vistagrafico");
-        await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
-    }
-    // A row read halfway across: 6000 rpm.
+}
+
+// Reads the chart's row at 6000 rpm, halfway across: with a tap on a phone,
+// under the mouse pointer elsewhere.
+async function readat6000(page, { tap }) {
+    await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
     const at = await page.evaluate(() => {
         const rect = document.getElementById("graficosvg").getBoundingClientRect();
         const grid = [...document.querySelectorAll("#graficosvg .assi line")].filter((l) => l.getAttribute("x1") === l.getAttribute("x2"));
-        const shown = grid.length > 0 && rect.width > 0;
-        return shown && { x: rect.left + Number(grid[5].getAttribute("x1")) + 2, y: rect.top + rect.height / 2 };
+        return { x: rect.left + Number(grid[5].getAttribute("x1")) + 2, y: rect.top + rect.height / 2 };
     });
-    if (at) {
-        await (phone ? page.touchscreen.tap(at.x, at.y) : page.mouse.move(at.x, at.y));
-    }
-    await settle();
-    await page.screenshot({ path: file });
-    console.log(file);
-    if (keyboard) {
-        // A soft keyboard takes the lower half of the window.
-        await page.setViewport({ width, height: keyboard.height, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
-        await settle();
-        await page.screenshot({ path: keyboard.file });
-        console.log(keyboard.file);
-    }
-    await page.close();
+    await (tap ? page.touchscreen.tap(at.x, at.y) : page.mouse.move(at.x, at.y));
+    await page.waitForFunction(() => document.querySelector("#lettura .giri") !== null);
 }
 
 const browser = await launch();
 try {
-    await shoot(browser, { width: 1280, height: 800, file: path.join(root, "docs/zefro-web.png") });
-    await shoot(browser, { width: 390, height: 844, phone: true, chart: true, file: path.join(root, "docs/zefro-web-phone.png") });
-    await shoot(browser, {
-        width: 390,
-        height: 844,
-        phone: true,
-        file: path.join(root, "docs/zefro-phone.png"),
-        keyboard: { height: 420, file: path.join(root, "docs/zefro-phone-keyboard.png") },
-    });
-    await shoot(browser, { width: 844, height: 390, phone: true, file: sideways });
+    const url = siteurl(site);
+
+    const upright = await openpage(browser, { url, width: 390, height: 844, phone: true });
+    await untilwaiting(upright);
+    await shoot(upright, "phone-pause.png");
+    await answered(upright, readme);
+    await shoot(upright, "phone-report.png", "zefro-phone.png");
+    // A soft keyboard takes the lower half of the window.
+    await upright.setViewport(phone(390, 420));
+    await shoot(upright, "phone-keyboard.png", "zefro-phone-keyboard.png");
+    await upright.setViewport(phone(390, 844));
+    await upright.tap("#vistagrafico");
+    await readat6000(upright, { tap: true });
+    await shoot(upright, "phone-chart.png", "zefro-web-phone.png");
+    await upright.tap("#vistaterminale");
+    await upright.setViewport(phone(844, 390));
+    await shoot(upright, "phone-sideways.png");
+    await upright.close();
+
+    const table = await openpage(browser, { url, width: 390, height: 844, phone: true });
+    await answered(table, comparison);
+    await shoot(table, "phone-comparison.png");
+    await table.close();
+
+    const desktop = await openpage(browser, { url, width: 1280, height: 800 });
+    await answered(desktop, readme);
+    await readat6000(desktop, { tap: false });
+    await shoot(desktop, "desktop.png", "zefro-web.png");
+    await desktop.close();
 } finally {
     await browser.close();
 }
