@@ -1,4 +1,4 @@
-// Where the page is hosted, the fetches of the program's WebAssembly and of the terminal's font start here in the document's head, so that they arrive while the page's script does; the page asks for them again and is answered by these fetches. From disk, where a page may not fetch a file, the program's base64 script starts loading here instead.
+// Where the page is hosted, the fetches of the program's WebAssembly and of the log's font start here in the document's head, so that they arrive while the page's script does; the page asks for them again and is answered by these fetches. From disk, where a page may not fetch a file, the program's base64 script starts loading here instead.
 // A small classic script of its own, ahead of the page's script and stylesheet.
 {
     const preload = (href, as, type) => {

@@ -1,6 +1,6 @@
-// On a narrow window the terminal and the chart take turns: one tap on the bar above shows the other.
-// focusterminal() gives the keyboard back to the terminal.
-export function switchviews(focusterminal) {
+// On a narrow window the program's log and the chart take turns: one tap on the bar above shows the other.
+// focusanswer() gives the keyboard back to the answer field.
+export function switchviews(focusanswer) {
     const main = document.querySelector("main");
     const buttons = {
         terminale: document.getElementById("vistaterminale"),
@@ -13,7 +13,7 @@ export function switchviews(focusterminal) {
             button.setAttribute("aria-pressed", String(name === view));
         }
         if (view === "terminale") {
-            focusterminal();
+            focusanswer();
         }
     }
 

@@ -1,4 +1,4 @@
-// The chart beside the terminal: every gear's km/h against engine speed for the last report, the one before it faint behind, a table row read under the pointer.
+// The chart beside the program's log: every gear's km/h against engine speed for the last report, the one before it faint behind, a table row read under the pointer.
 import { printg } from "./printg.js";
 import { zefroreports } from "./reports.js";
 
@@ -257,7 +257,7 @@ export function showchart() {
     }
 
     // Drawn in the next frame, never while the page loads: measuring the
-    // chart's size then would hold up the terminal's first frame.
+    // chart's size then would hold up the log's first frame.
     let pending = false;
     function drawsoon() {
         if (!pending) {
