@@ -70,14 +70,20 @@ async function linesfrom(page, first) {
     return lines.slice(start);
 }
 
-describe("answers from a phone's keyboard (390×844)", () => {
-    let browser;
-    let page;
+// A browser for a group of tests, and a phone held upright (390×844) that
+// they go on with, one test after the other.
+function onephone() {
+    const phone = {};
     before(async () => {
-        browser = await launch();
-        page = await openpage(browser, { width: 390, height: 844, phone: true });
+        phone.browser = await launch();
+        phone.page = await openpage(phone.browser, { width: 390, height: 844, phone: true });
     });
-    after(async () => browser && browser.close());
+    after(async () => phone.browser && phone.browser.close());
+    return phone;
+}
+
+describe("answers from a phone's keyboard (390×844)", () => {
+    const phone = onephone();
 
     // Each answer composed and committed by the input method; the second
     // pass's circumference from a decimal pad that has a comma and no point:
@@ -90,6 +96,7 @@ describe("answers from a phone's keyboard (390×844)", () => {
     ];
     for (const [index, { name, committed, send, start, end }] of passes.entries()) {
         it(`runs a whole pass from an input method's commits, each question with its keyboard (${name})`, async () => {
+            const { page } = phone;
             const native = nativecase(name);
             const session = await page.createCDPSession();
             if (index > 0) {
@@ -139,6 +146,7 @@ describe("answers from a phone's keyboard (390×844)", () => {
     ];
     for (const { line, shown } of onecommit) {
         it(`answers as many questions as "${line}" holds, committed at once`, async () => {
+            const { browser } = phone;
             const at = await atfirstquestion(browser);
             await commit(await at.createCDPSession(), line);
             await at.keyboard.press("Enter");
@@ -151,6 +159,7 @@ describe("answers from a phone's keyboard (390×844)", () => {
     }
 
     it("sends each line of a multi-line paste, as if the whole input were pasted at the first question", async () => {
+        const { browser } = phone;
         const native = nativecase("metric-tyre-short-fourth");
         const at = await atfirstquestion(browser);
         await at.evaluate(pagepaste, native.answers.join("\n") + "\n");
@@ -162,6 +171,7 @@ describe("answers from a phone's keyboard (390×844)", () => {
     });
 
     it("a tap on the log at a question gives the field the focus, with nothing a keyboard would change", async () => {
+        const { browser } = phone;
         const at = await atfirstquestion(browser);
         await at.evaluate(() => document.activeElement.blur());
         assert.equal((await field(at)).focused, false);
@@ -223,15 +233,10 @@ describe("text on a phone's screen", () => {
 });
 
 describe("the log read back on a phone (390×844)", () => {
-    let browser;
-    let page;
-    before(async () => {
-        browser = await launch();
-        page = await openpage(browser, { width: 390, height: 844, phone: true });
-    });
-    after(async () => browser && browser.close());
+    const phone = onephone();
 
     it("keeps text selected in the log while the pause waits; a tap then ends the pause", async () => {
+        const { page } = phone;
         await untilwaiting(page);
         // A drag over "Premere": the click that ends it comes with the selection.
         const { from, to } = await page.evaluate(pagecharspots, "Premere un tasto", 0, 6);
@@ -251,6 +256,7 @@ describe("the log read back on a phone (390×844)", () => {
     });
 
     it("keeps the field and the newest line in view when a keyboard shortens the window", async () => {
+        const { page } = phone;
         await answer(page, ["s", "128", "13", "47", "i"]);
         // The keyboard takes the lower half: 844 → 420.
         await page.setViewport(upright(390, 420));
@@ -263,6 +269,7 @@ describe("the log read back on a phone (390×844)", () => {
     });
 
     it("leaves the log where the rider scrolled it back while output comes, and follows the newest line from its end", async () => {
+        const { page } = phone;
         await page.$eval("#registro", (log) => (log.scrollTop = 200));
         await typeline(page, "s");
         await untilwaiting(page);
