@@ -5,9 +5,9 @@
 // (phone-chart.png), held sideways (phone-sideways.png, 844×390), with the
 // four-speed table beside the short fourth (phone-comparison.png), and a
 // 1280×800 desktop after the two reports, its chart read at 6000 rpm
-// (desktop.png). The README's pictures are four of them: docs/zefro-web.png
-// (the desktop), docs/zefro-web-phone.png (the chart), docs/zefro-phone.png
-// (the report) and docs/zefro-phone-keyboard.png (the keyboard).
+// (desktop.png). The README's pictures are three of them: docs/zefro-web.png
+// (the desktop), docs/zefro-web-phone.png (the chart) and docs/zefro-phone.png
+// (the report).
 // Usage: node web/tools/screenshot.mjs [SITE [FOLDER]]
 //   SITE defaults to build/web/site, FOLDER to /tmp/shots.
 import { copyFileSync, mkdirSync } from "node:fs";
@@ -77,7 +77,7 @@ try {
     await shoot(upright, "phone-report.png", "zefro-phone.png");
     // A soft keyboard takes the lower half of the window.
     await upright.setViewport(phone(390, 420));
-    await shoot(upright, "phone-keyboard.png", "zefro-phone-keyboard.png");
+    await shoot(upright, "phone-keyboard.png");
     await upright.setViewport(phone(390, 844));
     await upright.tap("#vistagrafico");
     await readat6000(upright, { tap: true });
