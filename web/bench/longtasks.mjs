@@ -48,7 +48,7 @@ function report(events) {
         const top = [...parts].sort((a, b) => b[1] - a[1]).slice(0, 5).map(([name, ms]) => `${name} ${ms.toFixed(0)}`);
         console.log(`${(task.dur / 1000).toFixed(0).padStart(5)} ms at ${((task.ts - tasks[0].ts) / 1000).toFixed(0).padStart(5)}: ${top.join(" | ")}`);
     }
-    console.log(`blocking time (each task's part over 50 ms), load to first wait: ${blocking.toFixed(0)} ms`);
+    console.log(`blocking time (each task's part over 50 ms), load to a while after the first pause: ${blocking.toFixed(0)} ms`);
 }
 
 for (const site of sites) {
