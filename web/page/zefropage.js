@@ -22,7 +22,7 @@ followvisualviewport(document.documentElement);
 measureadvance(log);
 
 // The program starts at once: its WebAssembly compiles while the page draws.
-const zefroruns = startruns(compileprogram(), new LogView(log), openedlink());
+const zefroruns = startruns(compileprogram, new LogView(log), openedlink());
 zefroruns.onexpect = answerfield({ form, field, log }, zefroruns.rider);
 document.getElementById("nuova").addEventListener("click", () => {
     zefroruns.start();
@@ -35,6 +35,10 @@ keepoffline(zefroruns.firstwait);
 window.zefropage = {
     get runs() {
         return zefroruns.runs;
+    },
+    // Instances of the program begun and not ended (zefrorun.js).
+    get live() {
+        return zefroruns.live;
     },
     get ended() {
         return zefroruns.ended;

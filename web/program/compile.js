@@ -1,11 +1,11 @@
-// The program's WebAssembly, compiled once for every run: fetched as a binary where the page is hosted, from its base64 script where it is opened from disk.
+// The program's WebAssembly, compiled once for every run (again after a failure): fetched as a binary where the page is hosted, from its base64 script where it is opened from disk.
 
 const binary = "zefro-web.wasm";
 const script = "zefro-wasm.js";
 
-// A promise of the compiled WebAssembly.Module. Started before the terminal
-// opens, it compiles (off the page's thread, where the browser can) while the
-// terminal lays itself out.
+// A promise of the compiled WebAssembly.Module, fetched anew at each call.
+// Started as the page's script runs, it compiles (off the page's thread,
+// where the browser can) while the page draws.
 export function compileprogram() {
     try {
         return /^https?:$/.test(location.protocol) ? compilefetched(fetch(binary)) : compilescript();
@@ -32,14 +32,32 @@ async function compilefetched(fetched) {
 
 // From disk a page may run a script beside it but not fetch a file there: the
 // base64 copy, only from disk. The head's preload.js has started loading it;
-// it leaves its text on its own element rather than in a global.
+// it leaves its text on its own element rather than in a global. A copy that
+// did not load is asked for again.
 async function compilescript() {
     const element = document.getElementById("zefrowasm");
     if (element === null) {
         throw new Error(`${script} was not asked for`);
     }
-    await element.loaded;
+    try {
+        await element.loaded;
+    } catch (error) {
+        element.replaceWith(scriptagain(element));
+        throw error;
+    }
     return WebAssembly.compile(decode(element.zefrowasm));
+}
+
+// A new element for the base64 copy, loading as preload.js's first did.
+function scriptagain(old) {
+    const element = document.createElement("script");
+    element.id = old.id;
+    element.loaded = new Promise((resolve, reject) => {
+        element.onload = resolve;
+        element.onerror = () => reject(new Error(`${script} did not load`));
+    });
+    element.src = script;
+    return element;
 }
 
 // The browser's own decoder where it has one: a loop over the 185 000

@@ -3,15 +3,29 @@ import { linkinput } from "../link/linkinput.js";
 import { LineDiscipline } from "../console/linediscipline.js";
 import { zefroreports } from "../report/reports.js";
 
-// The runs of the compiled program (a promise of its WebAssembly.Module) in
-// `view` (a LogView), the first with `first`'s answers and notice (see
-// start). createZefro is the program's glue (zefro-web.js), a script of its
-// own.
-export function startruns(program, view, first) {
+// Whether an error is the program's own: a trap in its WebAssembly, or an
+// error its glue (zefro-web.js) throws, where it was thrown (an error event's
+// file, or the first place a stack names).
+function programfault(error, filename = "") {
+    if (error instanceof WebAssembly.RuntimeError) {
+        return true;
+    }
+    const where = filename || /[^\s(@]+\.js(?=:\d)/.exec(String(error?.stack ?? ""))?.[0] || "";
+    return /(^|\/)zefro-web\.js$/.test(where);
+}
+
+// The runs of the program, which `compile` compiles (a promise of its
+// WebAssembly.Module; asked again after a failure), in `view` (a LogView),
+// the first with `first`'s answers and notice (see start). createZefro is the
+// program's glue (zefro-web.js), a script of its own.
+export function startruns(compile, view, first) {
     const notice = document.getElementById("avviso");
     const again = document.getElementById("nuova");
 
     let run = 0; // the current run's number; callbacks of an earlier one are ignored
+    let program = null; // the compiled program, or null until it is asked for (again)
+    let live = 0; // instances begun that have not ended yet
+    let stop = () => {}; // ends the current run's input, so that its program ends
     let line = null; // the current run's line discipline, behind its link's input (linkinput.js)
     let note = ""; // a line the notice keeps in front of what it says during the current run
     let ended = false;
@@ -39,6 +53,9 @@ export function startruns(program, view, first) {
 
     // A new run; `answers`, a link's answer lines, are typed in as the program asks for them.
     function start({ answers = [], notice: told = "" } = {}) {
+        // A run replaced while it waits is told its input has ended: it
+        // writes its closing notes to no one and exits, and nothing keeps it.
+        stop();
         const thisrun = ++run;
         note = told;
         ended = false;
@@ -47,9 +64,30 @@ export function startruns(program, view, first) {
         say("Avvio del programma…");
         view.reset();
         zefroreports.newrun();
-        line = linkinput(new LineDiscipline((text) => view.echo(text)), answers);
+        const discipline = new LineDiscipline((text) => view.echo(text));
+        stop = () => discipline.endinput();
+        line = linkinput(discipline, answers);
         const input = line;
         const current = () => thisrun === run;
+        // A program that did not start is fetched and compiled anew next time.
+        program ??= compile();
+        const compiled = program;
+        const notstarted = () => {
+            if (program === compiled) {
+                program = null;
+            }
+            if (current()) {
+                finish("Il programma non si è avviato: Invio o R per riprovare.");
+            }
+        };
+        let over = false;
+        const end = () => {
+            if (!over) {
+                over = true;
+                --live;
+            }
+        };
+        ++live;
         createZefro({
             zefroterminal: {
                 write: (bytes) => {
@@ -81,20 +119,25 @@ export function startruns(program, view, first) {
             },
             // Each run a new instance of the one compiled module.
             instantiateWasm: (imports, receive) => {
-                program
+                compiled
                     .then((module) => WebAssembly.instantiate(module, imports))
                     .then(
                         (instance) => receive(instance),
-                        () => current() && finish("Il programma non si è avviato: Invio o R per riprovare.")
+                        () => {
+                            end();
+                            notstarted();
+                        }
                     );
                 return {};
             },
             onExit: () => {
+                end();
                 if (current()) {
                     finish("Il programma è terminato: Invio o R per ricominciare.");
                 }
             },
             onAbort: () => {
+                end();
                 if (current()) {
                     finish("Il programma si è interrotto: Invio o R per ricominciare.");
                 }
@@ -106,9 +149,8 @@ export function startruns(program, view, first) {
                 }
             },
             () => {
-                if (current()) {
-                    finish("Il programma non si è avviato: Invio o R per riprovare.");
-                }
+                end();
+                notstarted();
             }
         );
     }
@@ -116,15 +158,26 @@ export function startruns(program, view, first) {
     // A trap in the program's WebAssembly surfaces as an uncaught error or,
     // when it happens as the program resumes after a wait, a rejected promise
     // nobody handles; not through onAbort. The rider is told, not left before a
-    // silent page. (Opened from disk, the page hears of the error but not
-    // its text, and of the rejected promise not at all.)
-    const failed = () => {
-        if (!ended) {
+    // silent page. An error of the page's own (the chart, the copy) ends no
+    // run: it is told, and the run goes on. Opened from disk, the page hears
+    // of an error but not what or where it was (and of a rejected promise not
+    // at all): the program's it is then only if the program is not waiting
+    // for the rider, since an error can reach the page only between the
+    // program's steps, and one that stops it leaves it not waiting.
+    const failed = (error, filename) => {
+        if (ended) {
+            return;
+        }
+        const unknown = error === null || error === undefined;
+        if (programfault(error, filename) || (unknown && !line.waiting)) {
             finish("Il programma si è interrotto: Invio o R per ricominciare.");
+        } else {
+            console.error("zefro: errore nella pagina", error);
+            say(`Errore nella pagina (${unknown ? "sconosciuto" : String(error.message ?? error)}); il programma continua.`);
         }
     };
-    window.addEventListener("error", failed);
-    window.addEventListener("unhandledrejection", failed);
+    window.addEventListener("error", (event) => failed(event.error, event.filename));
+    window.addEventListener("unhandledrejection", (event) => failed(event.reason));
 
     start(first);
 
@@ -148,6 +201,10 @@ export function startruns(program, view, first) {
         },
         get runs() {
             return run;
+        },
+        // Instances of the program begun and not yet ended, the current one among them.
+        get live() {
+            return live;
         },
         get ended() {
             return ended;

@@ -7,8 +7,18 @@ export const zefroreports = (function () {
     let written = 0; // bytes of output in this run so far
     let printing = null; // the text of the report being printed, and where it began
 
+    // The program is told in the middle of its report: a listener's fault
+    // (the chart's, say) is thrown later, the page's own, not into the program.
     function tell() {
-        listeners.forEach((listener) => listener(reports));
+        for (const listener of listeners) {
+            try {
+                listener(reports);
+            } catch (error) {
+                setTimeout(() => {
+                    throw error;
+                });
+            }
+        }
     }
 
     // The report as a rider would paste it: no colour or control sequences,
