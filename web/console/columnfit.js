@@ -17,7 +17,10 @@ export function measureadvance(log) {
             log.style.setProperty("--avance", String(Math.ceil(advance * 10000) / 10000));
         }
     };
-    measure();
+    // After the first frame, not while the page's script first runs: a
+    // measure then would lay the whole page out before it is first drawn.
+    // Until then the column lines take a wide character, and fit.
+    requestAnimationFrame(() => setTimeout(measure));
     // Measured again once the font has come (swapped in, the page never waits for it).
     document.fonts?.addEventListener("loadingdone", measure);
 }

@@ -18,20 +18,34 @@ export class LogView {
         this.element = element;
         this.ansi = new AnsiText();
         this.reset();
-        // A reader at the newest line stays there when the log changes size
-        // (a phone's keyboard opening shortens it); one scrolled back stays put.
+        // Whether the reader is at the newest line: told by their scrolling,
+        // never measured as the program writes (a measure then would lay the
+        // log out again at every write). A reader there stays there as lines
+        // come and as the log changes size (a phone's keyboard opening
+        // shortens it); one scrolled back stays put.
         this.atend = true;
+        this.following = false; // a scroll to the end is due in the next frame
         element.addEventListener("scroll", () => (this.atend = this.isatend()), { passive: true });
-        new ResizeObserver(() => {
-            if (this.atend) {
-                element.scrollTop = element.scrollHeight;
-            }
-        }).observe(element);
+        new ResizeObserver(() => this.follow()).observe(element);
     }
 
     isatend() {
         const log = this.element;
         return log.scrollHeight - log.scrollTop - log.clientHeight <= atendslack;
+    }
+
+    // Shows the newest line in the next frame, once however many writes came,
+    // if the reader is at the end.
+    follow() {
+        if (this.atend && !this.following) {
+            this.following = true;
+            requestAnimationFrame(() => {
+                this.following = false;
+                if (this.atend) {
+                    this.element.scrollTop = this.element.scrollHeight;
+                }
+            });
+        }
     }
 
     // A new run: an empty log.
@@ -57,15 +71,11 @@ export class LogView {
         this.keepingend(() => this.add(text + "\n", "risposta", true));
     }
 
-    // Runs `change`, then shows the newest line again if the reader was there
-    // before it; a reader scrolled back stays where they are.
+    // Runs `change`, then keeps the newest line in view if the reader was there.
     keepingend(change) {
-        const atend = this.isatend();
         change();
         this.trim();
-        if (atend) {
-            this.element.scrollTop = this.element.scrollHeight;
-        }
+        this.follow();
     }
 
     // Text of one colour (or the rider's), split at its line ends.
