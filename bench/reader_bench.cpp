@@ -1,5 +1,4 @@
 // The number reader over typical answers and a few long or odd ones.
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -14,7 +13,7 @@ constexpr int answercount = 12;
 
 void readnumbers(benchmark::State &state) {
     for (auto _ : state) {
-        std::istringstream in(answers);
+        zefro::stringin in(answers);
         zefro::answerinput input(in);
         for (int i = 0; i < answercount; ++i) {
             benchmark::DoNotOptimize(zefro::readnumberanswer(input));

@@ -1,7 +1,5 @@
-// printreport of a full comparison-layout report into a stream that drops
+// printreport of a full comparison-layout report into output that drops
 // everything: the cost of formatting alone.
-#include <ostream>
-#include <streambuf>
 
 #include <benchmark/benchmark.h>
 
@@ -9,18 +7,18 @@
 
 namespace {
 
-class discardbuf : public std::streambuf {
-  protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char *, std::streamsize n) override { return n; }
+class discard final : public zefro::textsink {
+  public:
+    void write(std::string_view) override {}
+    void flush() override {}
 };
 
 void printreport(benchmark::State &state) {
     const zefro::gearing gears{13, 47, zefro::gearboxmode::comparison};
     const auto tyre = zefro::tyrefrommetric(90, 90, 10);
     const auto figures = zefro::layoutfigures(gears, tyre);
-    discardbuf discard;
-    std::ostream out(&discard);
+    discard nowhere;
+    zefro::textout out(nowhere);
     for (auto _ : state) {
         zefro::printreport(out, gears, tyre, figures);
     }

@@ -18,6 +18,22 @@ int main() { return 0; }
 # Boost.Multiprecision is header-only. Optional unless the software real is
 # used: the differential test also builds against it where it is found.
 zefro_header_only(zefro_boost boost boost/multiprecision/cpp_bin_float.hpp)
+if(TARGET zefro_boost)
+    # Boost's error paths must not format. A math error formats its message
+    # through a string stream, which links the whole of iostreams and locale;
+    # the one reached is the rounding check in the conversion from double,
+    # which cannot fail (it truncates a fraction scaled below 2^31). Errno on
+    # error is what a build without exceptions gets by default: set here for
+    # every build, so that every platform runs the same code. An exception
+    # thrown names its function by a short constant, not its whole signature.
+    target_compile_definitions(zefro_boost INTERFACE
+        BOOST_MATH_DOMAIN_ERROR_POLICY=errno_on_error
+        BOOST_MATH_POLE_ERROR_POLICY=errno_on_error
+        BOOST_MATH_OVERFLOW_ERROR_POLICY=errno_on_error
+        BOOST_MATH_EVALUATION_ERROR_POLICY=errno_on_error
+        BOOST_MATH_ROUNDING_ERROR_POLICY=errno_on_error
+        BOOST_DISABLE_CURRENT_FUNCTION)
+endif()
 
 add_library(zefro_extended INTERFACE)
 if(ZEFRO_PORTABLE_EXTENDED OR NOT ZEFRO_LONG_DOUBLE_IS_X87)

@@ -2,7 +2,6 @@
 #include "runproperties.h"
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 
 #include "dialogue/run.h"
@@ -98,11 +97,13 @@ std::string tablefaults(std::string_view report) {
 } // namespace
 
 std::string runfaults(std::string_view input) {
-    std::istringstream in{std::string(input)};
-    std::ostringstream out;
+    stringin in{std::string(input)};
+    textcapture captured;
+    textout out(captured);
     int pauses = 0;
-    const int status = runzefro(in, out, [&pauses] { ++pauses; });
-    const std::string output = out.str();
+    pauseby counted([&pauses] { ++pauses; });
+    const int status = runzefro(in, out, counted);
+    const std::string &output = captured.text;
     const std::string_view text = output;
 
     std::string faults;

@@ -2,7 +2,7 @@
 #include "console/color.h"
 
 #include <csignal>
-#include <iostream>
+#include <cstdio>
 #include <unistd.h>
 
 #include "console/terminal.h"
@@ -18,12 +18,13 @@ volatile std::sig_atomic_t tinted = 0;
 } // namespace
 
 void setcolor(std::uint16_t attribute) {
-    std::cout.flush();
+    std::fflush(stdout);
     if (!terminal::showscolour()) {
         return;
     }
     const std::string sequence = ansicolor(attribute);
-    std::cout << sequence << std::flush;
+    std::fputs(sequence.c_str(), stdout);
+    std::fflush(stdout);
     tinted = sequence != ansicolor(ATTR_NORMAL) ? 1 : 0;
 }
 

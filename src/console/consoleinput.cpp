@@ -30,15 +30,15 @@ long consoleinput::readsome(char *to, unsigned size) {
 }
 
 void consoleinput::append(const char *from, std::size_t size) {
-    const std::size_t unread = static_cast<std::size_t>(egptr() - gptr());
-    if (unread > 0 && gptr() != buffer_.data()) {
-        std::memmove(buffer_.data(), gptr(), unread);
+    const std::size_t unread = static_cast<std::size_t>(windowend() - windowbegin());
+    if (unread > 0 && windowbegin() != buffer_.data()) {
+        std::memmove(buffer_.data(), windowbegin(), unread);
     }
     buffer_.resize(unread + size);
     if (size > 0) {
         std::memcpy(buffer_.data() + unread, from, size);
     }
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+    window(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
 void consoleinput::takewaiting() {
@@ -60,18 +60,15 @@ bool consoleinput::waitkey() {
     return true;
 }
 
-consoleinput::int_type consoleinput::underflow() {
-    if (gptr() < egptr()) {
-        return traits_type::to_int_type(*gptr());
-    }
+bool consoleinput::refill() {
     buffer_.resize(chunk);
     const long n = readsome(buffer_.data(), chunk);
     if (n <= 0) {
-        setg(nullptr, nullptr, nullptr);
-        return traits_type::eof();
+        window(nullptr, nullptr);
+        return false;
     }
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
-    return traits_type::to_int_type(*gptr());
+    window(buffer_.data(), buffer_.data() + n);
+    return true;
 }
 
 } // namespace zefro

@@ -2,15 +2,16 @@
 #pragma once
 
 #include <cstddef>
-#include <streambuf>
 #include <vector>
+
+#include "console/textin.h"
 
 namespace zefro {
 
-/// Reads a file descriptor straight into a buffer of its own. Questions read
-/// through an istream over it; the pause moves what the rider already typed
-/// into the same buffer before it waits, so those answers are not lost.
-class consoleinput : public std::streambuf {
+/// Reads a file descriptor straight into a buffer of its own, which the
+/// questions read; the pause moves what the rider already typed into the same
+/// buffer before it waits, so those answers are not lost.
+class consoleinput final : public textin {
   public:
     explicit consoleinput(int fd);
 
@@ -29,7 +30,7 @@ class consoleinput : public std::streambuf {
     bool waitkey();
 
   protected:
-    int_type underflow() override;
+    bool refill() override;
 
   private:
     // Reads what is there into `to`, waiting if nothing is; 0 once input has ended.

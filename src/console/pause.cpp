@@ -7,7 +7,7 @@
 
 namespace zefro {
 
-void pause(consoleinput &input, std::ostream &out, const answerwatch &expect) {
+void pause(consoleinput &input, textout &out, const answerwatch &expect) {
     // Only a rider at a terminal can press a key.
     if (!input.isterminal() || input.ended()) {
         return;
@@ -19,12 +19,13 @@ void pause(consoleinput &input, std::ostream &out, const answerwatch &expect) {
     if (input.ended()) {
         return;
     }
-    out << texts::pauseprompt << std::flush;
+    out << texts::pauseprompt;
+    out.flush();
     if (expect) {
         expect(answerkind::character);
     }
     if (input.waitkey()) {
-        out << std::endl;
+        out << linebreak;
     }
 }
 

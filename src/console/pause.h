@@ -1,10 +1,9 @@
 // Waiting for a key, as the console's pause command does.
 #pragma once
 
-#include <ostream>
-
 #include "console/answerkind.h"
 #include "console/consoleinput.h"
+#include "console/textout.h"
 
 namespace zefro {
 
@@ -12,6 +11,6 @@ namespace zefro {
 /// terminal that can still give one; returns at once, writing nothing,
 /// otherwise. Answers typed before it began stay in `input` for the questions.
 /// `expect`, if any, is told when the key is awaited, as a character.
-void pause(consoleinput &input, std::ostream &out, const answerwatch &expect = {});
+void pause(consoleinput &input, textout &out, const answerwatch &expect = {});
 
 } // namespace zefro

@@ -10,13 +10,13 @@ namespace zefro {
 namespace {
 
 // Each line break reaches the console at once.
-void linebreaks(std::ostream &out, int count) {
+void linebreaks(textout &out, int count) {
     for (int i = 0; i < count; ++i) {
-        out << std::endl;
+        out << linebreak;
     }
 }
 
-void rows(std::ostream &out, const bannerrows &banner) {
+void rows(textout &out, const bannerrows &banner) {
     for (const std::string &row : banner) {
         out << row << '\n';
     }
@@ -24,8 +24,7 @@ void rows(std::ostream &out, const bannerrows &banner) {
 
 } // namespace
 
-void showsplash(std::ostream &out, const std::function<void()> &pause,
-                const std::function<void(std::uint16_t)> &color) {
+void showsplash(textout &out, pauser &pause, const std::function<void(std::uint16_t)> &color) {
     out.flush();
     color(ATTR_SPLASH);
     linebreaks(out, 8);
@@ -33,7 +32,7 @@ void showsplash(std::ostream &out, const std::function<void()> &pause,
     linebreaks(out, 1);
     out << markcaption() << '\n';
     linebreaks(out, 8);
-    pause();
+    pause.pause();
     linebreaks(out, 11);
     rows(out, titlerows());
     linebreaks(out, 1);

@@ -3,14 +3,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <ostream>
+
+#include "console/pauser.h"
+#include "console/textout.h"
 
 namespace zefro {
 
 /// Shows the maker's mark, pauses, then shows the title and the version, all
 /// in the splash colour; switches back to the normal colour at the end.
 /// `color` is called with each attribute, after `out` has been flushed.
-void showsplash(std::ostream &out, const std::function<void()> &pause,
-                const std::function<void(std::uint16_t)> &color);
+void showsplash(textout &out, pauser &pause, const std::function<void(std::uint16_t)> &color);
 
 } // namespace zefro

@@ -14,15 +14,7 @@ std::optional<char> answerinput::get() {
         pending_.pop_back();
         return c;
     }
-    std::streambuf *buf = in_.rdbuf();
-    if (buf == nullptr) {
-        return std::nullopt;
-    }
-    const auto c = buf->sbumpc();
-    if (std::istream::traits_type::eq_int_type(c, std::istream::traits_type::eof())) {
-        return std::nullopt;
-    }
-    return std::istream::traits_type::to_char_type(c);
+    return in_.get();
 }
 
 std::optional<char> answerinput::peek() {

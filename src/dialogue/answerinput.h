@@ -1,18 +1,20 @@
 // The rider's answers as a character source with look-ahead, and the two answer readers.
 #pragma once
 
-#include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "console/textin.h"
 
 namespace zefro {
 
 /// Characters of the rider's input, with pushback of any length, so that a
 /// number reader may look past the end of the longest number and return what
-/// it did not take. Reads through the stream's buffer, one character at a time.
+/// it did not take.
 class answerinput {
   public:
-    explicit answerinput(std::istream &in) : in_(in) {}
+    explicit answerinput(textin &in) : in_(in) {}
 
     /// The next character, or nothing at end of input.
     std::optional<char> get();
@@ -24,7 +26,7 @@ class answerinput {
     void dropline();
 
   private:
-    std::istream &in_;
+    textin &in_;
     std::string pending_; // pushed-back characters, the next one last
 };
 

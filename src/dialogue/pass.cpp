@@ -19,7 +19,7 @@ outcome askfigure(questions &ask, std::string_view prompt, double &value) {
         value = answer.value;
         return outcome::accepted;
     case numberstatus::unreadable:
-        ask.out() << texts::unreadablenumber << std::endl;
+        ask.out() << texts::unreadablenumber << linebreak;
         return outcome::rejected;
     case numberstatus::endofinput:
         break;
@@ -47,7 +47,7 @@ outcome asktyre(questions &ask, runstate &s) {
         }
         return o;
     }
-    ask.out() << texts::sizes << std::endl;
+    ask.out() << texts::sizes << linebreak;
     if (!askletter(ask, texts::notation, s.notation)) {
         return outcome::ended;
     }
@@ -78,14 +78,14 @@ outcome askgearing(questions &ask, runstate &s) {
         return o;
     }
     if (s.gears.bell <= 0 || s.gears.pinion <= 0) {
-        ask.out() << texts::badteeth << std::endl;
+        ask.out() << texts::badteeth << linebreak;
         return outcome::rejected;
     }
     if (!askletter(ask, texts::gearbox, s.gearbox)) {
         return outcome::ended;
     }
     if (!gearboxfromanswer(s.gearbox, s.gears.mode)) {
-        ask.out() << texts::badgearbox << std::endl << std::endl;
+        ask.out() << texts::badgearbox << linebreak << linebreak;
         return outcome::rejected;
     }
     return outcome::accepted;

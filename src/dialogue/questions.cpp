@@ -4,7 +4,8 @@
 namespace zefro {
 
 void questions::prompt(std::string_view text, answerkind kind) {
-    out_ << text << std::flush;
+    out_ << text;
+    out_.flush();
     if (expect_) {
         expect_(kind);
     }
@@ -13,7 +14,7 @@ void questions::prompt(std::string_view text, answerkind kind) {
 std::optional<char> questions::askchar(std::string_view text) {
     prompt(text, answerkind::character);
     const auto answer = readcharanswer(input_);
-    out_ << std::endl;
+    out_ << linebreak;
     return answer;
 }
 
@@ -23,7 +24,7 @@ numberanswer questions::asknumber(std::string_view text) {
     if (answer.status == numberstatus::unreadable) {
         input_.dropline();
     }
-    out_ << std::endl;
+    out_ << linebreak;
     return answer;
 }
 

@@ -1,7 +1,5 @@
-// Printing the speed report in the stream's general notation.
+// Printing the speed report in the output's general notation.
 #include "dialogue/report.h"
-
-#include <iomanip>
 
 #include "texts.h"
 
@@ -16,29 +14,29 @@ std::vector<gearfigures> layoutfigures(const gearing &gears, const tyrefigures &
     return figures;
 }
 
-void printreport(std::ostream &out, const gearing &gears, const tyrefigures &tyre,
+void printreport(textout &out, const gearing &gears, const tyrefigures &tyre,
                  std::span<const gearfigures> figures) {
-    out << texts::primary << gears.pinion << "/" << gears.bell << ". " << std::endl;
-    out << texts::ratios << std::endl;
+    out << texts::primary << gears.pinion << "/" << gears.bell << ". " << linebreak;
+    out << texts::ratios << linebreak;
     for (const auto &gear : figures) {
-        out << gear.column.summarylabel << std::setw(4) << gear.ratio << std::endl;
+        out << gear.column.summarylabel << fieldwidth{4} << gear.ratio << linebreak;
     }
-    out << texts::diameter << tyre.diameter << texts::centimetres << std::endl;
-    out << texts::rolling << tyre.circumference << texts::centimetres << std::endl << std::endl;
+    out << texts::diameter << tyre.diameter << texts::centimetres << linebreak;
+    out << texts::rolling << tyre.circumference << texts::centimetres << linebreak << linebreak;
 
-    out << std::endl;
+    out << linebreak;
     for (const auto &gear : figures) {
-        out << std::setw(gear.column.headerwidth) << gear.column.headerlabel;
+        out << fieldwidth{gear.column.headerwidth} << gear.column.headerlabel;
     }
-    out << std::endl;
+    out << linebreak;
 
     for (int row = 0; row < tablerows; ++row) {
         const int rpm = tablerpm(row);
-        out << std::setw(6) << rpm << ": " << std::setprecision(3);
+        out << fieldwidth{6} << rpm << ": " << significant{3};
         for (const auto &gear : figures) {
-            out << std::setw(gear.column.rowwidth) << roadspeed(rpm, gear.factor);
+            out << fieldwidth{gear.column.rowwidth} << roadspeed(rpm, gear.factor);
         }
-        out << std::endl << std::endl;
+        out << linebreak << linebreak;
     }
 }
 

@@ -1,12 +1,12 @@
 // The speed report: summary block and the table of road speeds.
 #pragma once
 
-#include <ostream>
 #include <span>
 #include <vector>
 
 #include "calc/gearbox.h"
 #include "calc/tyre.h"
+#include "console/textout.h"
 
 namespace zefro {
 
@@ -29,8 +29,8 @@ constexpr int tablerpm(int row) {
 std::vector<gearfigures> layoutfigures(const gearing &gears, const tyrefigures &tyre);
 
 /// Prints the summary block and the 23-row speed table. The summary uses the
-/// precision the stream already has; the table sets 3, and leaves it so.
-void printreport(std::ostream &out, const gearing &gears, const tyrefigures &tyre,
+/// precision the output already has; the table sets 3, and leaves it so.
+void printreport(textout &out, const gearing &gears, const tyrefigures &tyre,
                  std::span<const gearfigures> figures);
 
 } // namespace zefro

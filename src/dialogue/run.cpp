@@ -8,24 +8,24 @@ namespace zefro {
 
 namespace {
 
-void closingnotes(std::ostream &out) {
-    out << std::endl;
-    out << texts::unitsnote << std::endl;
-    out << texts::roughnote << std::endl;
-    out << texts::credits << std::endl << std::endl;
-    out << texts::contact << std::endl << std::endl << std::endl;
+void closingnotes(textout &out) {
+    out << linebreak;
+    out << texts::unitsnote << linebreak;
+    out << texts::roughnote << linebreak;
+    out << texts::credits << linebreak << linebreak;
+    out << texts::contact << linebreak << linebreak << linebreak;
 }
 
 } // namespace
 
-int runzefro(std::istream &in, std::ostream &out, const std::function<void()> &pause,
-             reportobserver *observer, const answerwatch &expect) {
+int runzefro(textin &in, textout &out, pauser &pause, reportobserver *observer,
+             const answerwatch &expect) {
     questions ask(in, out, expect);
     runstate state;
     while (runpass(ask, state, observer)) {
     }
     closingnotes(out);
-    pause();
+    pause.pause();
     return 0;
 }
 

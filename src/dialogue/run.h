@@ -1,11 +1,10 @@
 // A whole run of the calculator over the streams it is given.
 #pragma once
 
-#include <functional>
-#include <istream>
-#include <ostream>
-
 #include "console/answerkind.h"
+#include "console/pauser.h"
+#include "console/textin.h"
+#include "console/textout.h"
 #include "dialogue/reportobserver.h"
 
 namespace zefro {
@@ -13,7 +12,7 @@ namespace zefro {
 /// Runs passes while the rider asks for them, then the closing notes and the
 /// final pause; `observer`, if any, is told of every report, and `expect`, if
 /// any, of what each answer is for. Returns the exit status, always 0.
-int runzefro(std::istream &in, std::ostream &out, const std::function<void()> &pause,
-             reportobserver *observer = nullptr, const answerwatch &expect = {});
+int runzefro(textin &in, textout &out, pauser &pause, reportobserver *observer = nullptr,
+             const answerwatch &expect = {});
 
 } // namespace zefro

@@ -4,9 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <istream>
 #include <pty.h>
-#include <sstream>
 #include <string>
 #include <termios.h>
 #include <thread>
@@ -27,10 +25,10 @@ void put(int fd, std::string_view text) {
     ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
 }
 
-std::string readall(std::istream &in) {
+std::string readall(textin &in) {
     std::string text;
-    for (char c; in.get(c);) {
-        text += c;
+    for (auto c = in.get(); c; c = in.get()) {
+        text += *c;
     }
     return text;
 }
@@ -43,17 +41,16 @@ bool samesettings(int fd, const termios &before) {
 }
 
 // Output that tells another thread when the pause's prompt has been flushed.
-class promptwatch : public std::stringbuf {
+class promptwatch final : public textsink {
   public:
-    std::atomic<bool> prompted{false};
-
-  protected:
-    int sync() override {
-        if (str().find(pauseprompt) != std::string::npos) {
+    void write(std::string_view bytes) override { text += bytes; }
+    void flush() override {
+        if (text.find(pauseprompt) != std::string::npos) {
             prompted = true;
         }
-        return 0;
     }
+    std::string text;
+    std::atomic<bool> prompted{false};
 };
 
 // Waits until `done` holds; false after ten seconds.
@@ -96,25 +93,24 @@ TEST(consoleinput, onAPipeReadsEverythingAndThePauseNeverWaits) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     consoleinput input(fds[0]);
-    std::istream in(&input);
     EXPECT_FALSE(input.isterminal());
     put(fds[1], "s 120\n");
     // The writer is still open: a pause that waited would hang here.
-    std::ostringstream out;
+    textcapture captured;
+    textout out(captured);
     pause(input, out);
-    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(captured.text, "");
     close(fds[1]);
-    EXPECT_EQ(readall(in), "s 120\n");
+    EXPECT_EQ(readall(input), "s 120\n");
     EXPECT_TRUE(input.ended());
     close(fds[0]);
 }
 
 TEST_F(onaterminal, pauseKeepsAnswersTypedBeforeItEvenAnUnfinishedLine) {
     consoleinput input(slave);
-    std::istream in(&input);
     put(master, "s\n12");
     promptwatch shown;
-    std::ostream out(&shown);
+    textout out(shown);
     bool waited = false;
     bool restored = false;
     std::thread rider([&] {
@@ -129,9 +125,9 @@ TEST_F(onaterminal, pauseKeepsAnswersTypedBeforeItEvenAnUnfinishedLine) {
     rider.join();
     EXPECT_TRUE(waited);
     EXPECT_TRUE(restored);
-    EXPECT_EQ(shown.str(), std::string(pauseprompt) + "\n");
+    EXPECT_EQ(shown.text, std::string(pauseprompt) + "\n");
     EXPECT_TRUE(samesettings(slave, before));
-    answerinput answers(in);
+    answerinput answers(input);
     EXPECT_EQ(readcharanswer(answers), 's');
     const auto number = readnumberanswer(answers);
     EXPECT_EQ(number.status, numberstatus::ok);
@@ -144,16 +140,15 @@ TEST_F(onaterminal, pauseTakesOnlyItsKeyFromWhatArrivesWithIt) {
     for (const std::string_view key : {"x", "\x1b[A", "\xc3\xa8", "\n"}) {
         SCOPED_TRACE(::testing::PrintToString(std::string(key)));
         consoleinput input(slave);
-        std::istream in(&input);
         promptwatch shown;
-        std::ostream out(&shown);
+        textout out(shown);
         std::thread rider([&] {
             waituntil([&] { return shown.prompted.load(); });
             put(master, std::string(key) + "s 128\n");
         });
         pause(input, out);
         rider.join();
-        answerinput answers(in);
+        answerinput answers(input);
         EXPECT_EQ(readcharanswer(answers), 's');
         const auto number = readnumberanswer(answers);
         EXPECT_EQ(number.status, numberstatus::ok);
@@ -164,22 +159,23 @@ TEST_F(onaterminal, pauseTakesOnlyItsKeyFromWhatArrivesWithIt) {
 
 TEST_F(onaterminal, pauseReturnsAtOnceWithoutPromptOnceInputHasEnded) {
     consoleinput input(slave);
-    std::istream in(&input);
     put(master, "\x04"); // end of input on an empty line
-    EXPECT_EQ(readall(in), "");
+    EXPECT_EQ(readall(input), "");
     EXPECT_TRUE(input.ended());
-    std::ostringstream out;
+    textcapture captured;
+    textout out(captured);
     pause(input, out);
-    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(captured.text, "");
 }
 
 TEST_F(onaterminal, pauseReturnsAtOnceWithoutPromptOnAHungUpTerminal) {
     consoleinput input(slave);
     close(master);
     master = -1;
-    std::ostringstream out;
+    textcapture captured;
+    textout out(captured);
     pause(input, out);
-    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(captured.text, "");
     EXPECT_TRUE(input.ended());
 }
 

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <locale>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -61,7 +60,7 @@ TEST(numberanswer, takesTheLongestClassicNumber) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        std::istringstream in(c.text);
+        stringin in(c.text);
         answerinput input(in);
         const auto answer = readnumberanswer(input);
         EXPECT_EQ(answer.status, c.status);
@@ -76,7 +75,7 @@ TEST(numberanswer, underflowKeepsItsSign) {
     const char *texts[] = {"-1e-400", "-0", "-0.000000000000000000000000000001e-300"};
     for (const char *text : texts) {
         SCOPED_TRACE(text);
-        std::istringstream in(text);
+        stringin in(text);
         answerinput input(in);
         const auto answer = readnumberanswer(input);
         ASSERT_EQ(answer.status, numberstatus::ok);
@@ -99,7 +98,7 @@ TEST(numberanswer, longDigitRunsMeetLongExponents) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.substr(c.text.size() - 12));
-        std::istringstream in(c.text);
+        stringin in(c.text);
         answerinput input(in);
         const auto answer = readnumberanswer(input);
         EXPECT_EQ(answer.status, c.status);
@@ -118,13 +117,11 @@ struct commadecimal : std::numpunct<char> {
 TEST(numberanswer, ignoresTheLocale) {
     const std::locale comma(std::locale::classic(), new commadecimal);
     const std::locale previous = std::locale::global(comma);
-    std::istringstream in("3,5 2.5");
-    in.imbue(comma);
+    stringin in("3,5 2.5");
     answerinput input(in);
     const auto first = readnumberanswer(input);
     EXPECT_EQ(rest(input), ",5 2.5");
-    std::istringstream second("2.5");
-    second.imbue(comma);
+    stringin second("2.5");
     answerinput other(second);
     const auto point = readnumberanswer(other);
     std::locale::global(previous);
@@ -143,18 +140,18 @@ TEST(charanswer, firstNonWhiteCharacterRestPending) {
                  {"\xc3\xa8\n", '\xc3', "\xa8\n"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        std::istringstream in(c.text);
+        stringin in(c.text);
         answerinput input(in);
         EXPECT_EQ(readcharanswer(input), c.answer);
         EXPECT_EQ(rest(input), c.pending);
     }
-    std::istringstream blank(" \n\t");
+    stringin blank(" \n\t");
     answerinput input(blank);
     EXPECT_EQ(readcharanswer(input), std::nullopt);
 }
 
 TEST(answerinput, droplineTakesThroughTheNewline) {
-    std::istringstream in("abc def\n14\n");
+    stringin in("abc def\n14\n");
     answerinput input(in);
     input.dropline();
     EXPECT_EQ(rest(input), "14\n");

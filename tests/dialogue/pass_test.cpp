@@ -2,7 +2,6 @@
 // prompt and line break, nothing more is asked, and the closing notes follow.
 #include "dialogue/run.h"
 
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,20 +71,24 @@ TEST(pass, endOfInputAtEachQuestion) {
         for (const auto &part : c.dialogue) {
             expected += part;
         }
-        std::istringstream in(c.input);
-        std::ostringstream out;
+        stringin in(c.input);
+        textcapture captured;
+        textout out(captured);
         int pauses = 0;
-        runzefro(in, out, [&] { ++pauses; });
-        EXPECT_EQ(out.str(), expected + closing);
+        pauseby counted([&] { ++pauses; });
+        runzefro(in, out, counted);
+        EXPECT_EQ(captured.text, expected + closing);
         EXPECT_EQ(pauses, 1);
     }
 }
 
 TEST(pass, endOfInputAfterAReportEndsAtTheAgainQuestion) {
-    std::istringstream in("s 128 14 50 4");
-    std::ostringstream out;
-    runzefro(in, out, [] {});
-    const std::string text = out.str();
+    stringin in("s 128 14 50 4");
+    textcapture captured;
+    textout out(captured);
+    pauseby nopause([] {});
+    runzefro(in, out, nopause);
+    const std::string text = captured.text;
     const std::string end = "\n\n" + again + closing;
     ASSERT_TRUE(text.ends_with(end));
     // Right before it: the last table row and its empty line.

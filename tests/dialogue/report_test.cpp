@@ -19,16 +19,19 @@ std::vector<std::string> lines(const std::string &text) {
     return out;
 }
 
-std::string report(std::ostream &out, double pinion, double bell, tyrefigures tyre,
-                   gearboxmode mode) {
+// The report as printed on `out`, which writes to `captured`.
+std::string report(textout &out, textcapture &captured, double pinion, double bell,
+                   tyrefigures tyre, gearboxmode mode) {
     const gearing gears{pinion, bell, mode};
+    captured.text.clear();
     printreport(out, gears, tyre, layoutfigures(gears, tyre));
-    return static_cast<std::ostringstream &>(out).str();
+    return captured.text;
 }
 
 std::string report(double pinion, double bell, tyrefigures tyre, gearboxmode mode) {
-    std::ostringstream out;
-    return report(out, pinion, bell, tyre, mode);
+    textcapture captured;
+    textout out(captured);
+    return report(out, captured, pinion, bell, tyre, mode);
 }
 
 TEST(report, shapeOfEveryLayout) {
@@ -83,15 +86,17 @@ TEST(report, shortRatiosArePadded) {
 }
 
 TEST(report, precisionCarriesOverToLaterReports) {
-    std::ostringstream out;
-    const auto first = lines(report(out, 14.5, 50, tyrefrominch(3, 10), gearboxmode::fourspeed));
+    textcapture captured;
+    textout out(captured);
+    const auto first =
+        lines(report(out, captured, 14.5, 50, tyrefrominch(3, 10), gearboxmode::fourspeed));
     EXPECT_EQ(first[0], "Hai scelto la primaria 14.5/50. ");
     // 50 / 14.5 x 29 / 5 is 20, padded to four characters.
     EXPECT_EQ(first[2], "Prima:   20");
     EXPECT_EQ(first[6], "Il diametro del pneumatico e' 40.64cm.");
     EXPECT_EQ(first[7], "La circonferenza di rotolamento e' 127.674cm.");
-    out.str("");
-    const auto later = lines(report(out, 14, 50, tyrefrominch(3, 10), gearboxmode::fourspeed));
+    const auto later =
+        lines(report(out, captured, 14, 50, tyrefrominch(3, 10), gearboxmode::fourspeed));
     EXPECT_EQ(later[2], "Prima: 20.7");
     EXPECT_EQ(later[6], "Il diametro del pneumatico e' 40.6cm.");
     EXPECT_EQ(later[7], "La circonferenza di rotolamento e' 128cm.");

@@ -2,7 +2,6 @@
 // output, and the figures it was printed from; nothing for a rejected pass.
 #include "dialogue/reportobserver.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,22 +25,22 @@ struct seenreport {
 // compared with the report alone.
 class recorder final : public reportobserver {
   public:
-    explicit recorder(const std::ostringstream &out) : out_(out) {}
+    explicit recorder(const textcapture &out) : out_(out) {}
     void reportstarts() override {
         ASSERT_FALSE(open_);
         open_ = true;
-        start_ = out_.str().size();
+        start_ = out_.text.size();
     }
     void reportprinted(const gearing &gears, const tyrefigures &tyre,
                        std::span<const gearfigures> figures) override {
         ASSERT_TRUE(open_);
         open_ = false;
-        seen.push_back({start_, out_.str().size(), gears, tyre, {figures.begin(), figures.end()}});
+        seen.push_back({start_, out_.text.size(), gears, tyre, {figures.begin(), figures.end()}});
     }
     std::vector<seenreport> seen;
 
   private:
-    const std::ostringstream &out_;
+    const textcapture &out_;
     bool open_ = false;
     std::size_t start_ = 0;
 };
@@ -49,12 +48,13 @@ class recorder final : public reportobserver {
 TEST(reportobserver, toldOfEachReportAndNotOfRejectedPasses) {
     // A rejected gearbox answer, then two reports: 14/50 on a 128 cm
     // circumference with four speeds, then 15/50 on 3.00-10 with the comparison.
-    std::istringstream in("s 128 14 50 x s s 128 14 50 4 s n 1 3.00 10 15 50 i n");
-    std::ostringstream out;
-    recorder observer(out);
-    runzefro(
-        in, out, [] {}, &observer);
-    const std::string text = out.str();
+    stringin in("s 128 14 50 x s s 128 14 50 4 s n 1 3.00 10 15 50 i n");
+    textcapture captured;
+    textout out(captured);
+    recorder observer(captured);
+    pauseby nopause([] {});
+    runzefro(in, out, nopause, &observer);
+    const std::string text = captured.text;
     ASSERT_EQ(observer.seen.size(), 2U);
 
     const struct {
@@ -86,15 +86,17 @@ TEST(reportobserver, toldOfEachReportAndNotOfRejectedPasses) {
 
 TEST(reportobserver, outputIsTheSameWithOrWithoutIt) {
     const std::string input = "s 128 14 50 4 s n 2 90 90 10 14 50 c n";
-    std::istringstream plainin(input);
-    std::ostringstream plain;
-    runzefro(plainin, plain, [] {});
-    std::istringstream watchedin(input);
-    std::ostringstream watched;
+    pauseby nopause([] {});
+    stringin plainin(input);
+    textcapture plain;
+    textout plainout(plain);
+    runzefro(plainin, plainout, nopause);
+    stringin watchedin(input);
+    textcapture watched;
+    textout watchedout(watched);
     recorder observer(watched);
-    runzefro(
-        watchedin, watched, [] {}, &observer);
-    EXPECT_EQ(watched.str(), plain.str());
+    runzefro(watchedin, watchedout, nopause, &observer);
+    EXPECT_EQ(watched.text, plain.text);
     EXPECT_EQ(observer.seen.size(), 2U);
 }
 

@@ -1,7 +1,6 @@
 // Whole runs in process: the closing notes, the single final pause, no endless passes.
 #include "dialogue/run.h"
 
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -19,11 +18,13 @@ struct runresult {
 };
 
 runresult run(const std::string &input) {
-    std::istringstream in(input);
-    std::ostringstream out;
+    stringin in(input);
+    textcapture captured;
+    textout out(captured);
     int pauses = 0;
-    const int status = runzefro(in, out, [&] { ++pauses; });
-    return {status, pauses, out.str()};
+    pauseby counted([&] { ++pauses; });
+    const int status = runzefro(in, out, counted);
+    return {status, pauses, captured.text};
 }
 
 std::size_t count(const std::string &text, std::string_view what) {

@@ -6,7 +6,7 @@
 namespace zefro {
 
 // The console's one keyboard serves the pause as every answer: no one to tell.
-void pause(consoleinput &input, std::ostream &out, const answerwatch &) {
+void pause(consoleinput &input, textout &out, const answerwatch &) {
     // Reading redirected input, the command would swallow a character of the
     // next answer: it runs only where a key can come from a rider.
     if (!input.isterminal() || input.ended()) {

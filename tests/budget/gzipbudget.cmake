@@ -1,0 +1,28 @@
+# Fails when FILES (a list) together pass LIMIT bytes, each compressed on its
+# own by `gzip -9` as a server would send it. Prints every size either way.
+# Usage: cmake -DGZIP=gzip -DFILES="a;b" -DLIMIT=50000 -DWORK=dir -P gzipbudget.cmake
+foreach(variable GZIP FILES LIMIT WORK)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "gzipbudget.cmake needs -D${variable}=...")
+    endif()
+endforeach()
+
+file(MAKE_DIRECTORY ${WORK})
+set(total 0)
+foreach(path ${FILES})
+    get_filename_component(name ${path} NAME)
+    set(compressed ${WORK}/${name}.gz)
+    execute_process(COMMAND ${GZIP} -9 -c ${path} OUTPUT_FILE ${compressed} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${GZIP} could not compress ${path}")
+    endif()
+    file(SIZE ${path} raw)
+    file(SIZE ${compressed} packed)
+    math(EXPR total "${total} + ${packed}")
+    message(STATUS "${name}: ${raw} bytes, ${packed} with gzip -9")
+endforeach()
+message(STATUS "together: ${total} bytes with gzip -9, budget ${LIMIT}")
+if(total GREATER LIMIT)
+    math(EXPR over "${total} - ${LIMIT}")
+    message(FATAL_ERROR "${over} bytes over the budget: what has the program linked in?")
+endif()
