@@ -4,7 +4,8 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { appendFileSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { launch, openpage, screenlines, sitecopy, sitedir, statichost, typeline, untilended, untilshown, untilwaiting } from "./chromium.mjs";
+import { launch, openpage, sitecopy, sitedir, statichost } from "./chromium.mjs";
+import { play, screenlines, untilended, untilshown, untilwaiting } from "../engines/logreader.mjs";
 import { nativecase, shownspan, typedtranscript } from "./transcripts.mjs";
 
 const folder = "/zefro/";
@@ -25,19 +26,15 @@ const untilcached = (page) =>
 
 const controlled = (page) => page.evaluate(() => navigator.serviceWorker.controller !== null);
 
-// One whole pass with the answers of a native case, typed at the terminal.
+// One whole pass with the answers of a native case, typed into the field.
 async function wholepass(page, name) {
     const native = nativecase(name);
-    await untilwaiting(page);
+    await untilwaiting(page.driver);
     await page.keyboard.press("Enter");
-    for (const answer of native.answers) {
-        await untilwaiting(page);
-        await typeline(page, answer);
-    }
-    await untilwaiting(page);
+    await play(page.driver, native.answers);
     await page.keyboard.press("Enter");
-    await untilended(page);
-    assert.deepEqual(shownspan(await screenlines(page)), typedtranscript(native));
+    await untilended(page.driver);
+    assert.deepEqual(shownspan(await screenlines(page.driver)), typedtranscript(native));
 }
 
 describe("the site as an installed app", () => {
@@ -54,7 +51,7 @@ describe("the site as an installed app", () => {
 
     it("is installable: Chromium finds its manifest whole and nothing in the way", async () => {
         const page = await openpage(browser, { url: host.url });
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         await untilcached(page);
         const session = await page.createCDPSession();
         const manifest = await session.send("Page.getAppManifest");
@@ -72,7 +69,7 @@ describe("the site as an installed app", () => {
 
     it("works offline once visited: the pause, then a whole pass to its report", async () => {
         const page = await openpage(browser, { url: host.url });
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         const [cache] = await untilcached(page);
         assert.match(cache, new RegExp(`^zefro-1\\.3-[0-9a-f]{16} ${host.url}$`));
         // What a hosted visit uses: the binary, not the base64 copy for pages opened from disk.
@@ -84,7 +81,7 @@ describe("the site as an installed app", () => {
         await page.setOfflineMode(true);
         const reached = host.server.requests;
         await page.reload({ waitUntil: "load" });
-        await untilshown(page, "Premere un tasto per continuare . . .");
+        await untilshown(page.driver, "Premere un tasto per continuare . . .");
         await wholepass(page, "metric-tyre-short-fourth");
         assert.equal(host.server.requests, reached, "requests reached the host");
         assert.deepEqual(page.errors, []);
@@ -114,7 +111,7 @@ describe("a new build on the host", () => {
     it("reaches the page within two loads, never mixed with the build before", async () => {
         const site = root;
         const page = await openpage(browser, { url: host.url });
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         const [old] = await untilcached(page);
         await page.reload({ waitUntil: "load" });
         assert.equal(await controlled(page), true);
@@ -131,7 +128,7 @@ describe("a new build on the host", () => {
         const seen = [];
         for (let load = 1; load <= 2; ++load) {
             await page.reload({ waitUntil: "load" });
-            await untilwaiting(page);
+            await untilwaiting(page.driver);
             seen.push(await builds(page));
             if (load === 1) {
                 // The new build's worker takes over once the open page has all its files.

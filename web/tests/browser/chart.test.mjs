@@ -1,9 +1,10 @@
 // The chart drawn from the figures the program hands the page, held against the native tables: each layout, two reports and a rejected pass, a new run, reading a row, its engine speeds legible at any width.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openpage, untilended, untilwaiting } from "./chromium.mjs";
+import { launch, openpage } from "./chromium.mjs";
+import { play, untilended, untilwaiting } from "../engines/logreader.mjs";
 import { nativecase, nativereports } from "./transcripts.mjs";
-import { assertlines, placeon, play, readchart, suitepage } from "./chartread.mjs";
+import { assertlines, placeon, readchart, suitepage } from "./chartread.mjs";
 
 // The page's figures printed as the table prints them (the page's own
 // printing, held against the native table digit for digit).
@@ -29,12 +30,12 @@ describe("the chart of a report", () => {
             if (index > 0) {
                 // The previous run waits at its final pause: a key ends it, Enter starts a new one.
                 await page.keyboard.press("Enter");
-                await untilended(page);
+                await untilended(page.driver);
                 await page.keyboard.press("Enter");
             }
-            await untilwaiting(page);
+            await untilwaiting(page.driver);
             await page.keyboard.press("Enter");
-            await play(page, nativecase(name).answers);
+            await play(page.driver, nativecase(name).answers);
             const [native] = nativereports(name);
             // The figures handed over are the doubles the table rounds: all 23 rows, digit for digit.
             assert.deepEqual(await printed(page), [{ labels: native.labels, rows: native.rows }]);
@@ -60,12 +61,12 @@ describe("reports of one run", () => {
 
     it("the earlier report is drawn faint behind, both named in the legend", async () => {
         const { page } = opened;
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
-        await play(page, ["s", "128", "14", "50", "4"]);
+        await play(page.driver, ["s", "128", "14", "50", "4"]);
         const one = await readchart(page);
         assert.deepEqual(one.legend, ["14/50 · 128 cm"]);
-        await play(page, ["s", "n", "1", "3.00", "10", "14", "50", "4"]);
+        await play(page.driver, ["s", "n", "1", "3.00", "10", "14", "50", "4"]);
         const two = await readchart(page);
         assert.deepEqual(two.legend, ["14/50 · 128 cm (precedente)", `14/50 · ${inchcircumference} cm`]);
         assert.deepEqual(two.reports.map((report) => report.previous), [true, false]);
@@ -79,19 +80,19 @@ describe("reports of one run", () => {
         const { page } = opened;
         const drawn = await page.evaluate(() => document.getElementById("grafico").innerHTML);
         // Teeth that are not positive, then a gearbox answer that names no layout.
-        await play(page, ["s", "s", "128", "0", "50", "s", "s", "128", "14", "50", "x"]);
+        await play(page.driver, ["s", "s", "128", "0", "50", "s", "s", "128", "14", "50", "x"]);
         assert.equal(await page.evaluate(() => document.getElementById("grafico").innerHTML), drawn);
         assert.equal(await page.evaluate(() => window.zefropage.reports.length), 2);
     });
 
     it("a new run starts with an empty chart", async () => {
         const { page } = opened;
-        await play(page, ["n"]);
+        await play(page.driver, ["n"]);
         await page.keyboard.press("Enter"); // the final pause
-        await page.waitForFunction(() => window.zefropage.ended);
+        await untilended(page.driver);
         assert.equal((await readchart(page)).reports.length, 2, "the ended run's chart stays");
         await page.keyboard.press("Enter");
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         const chart = await readchart(page);
         assert.deepEqual([chart.reports, chart.legend], [[], []]);
         assert.equal(await page.evaluate(() => document.getElementById("copia").disabled), true);
@@ -114,10 +115,10 @@ describe("the engine speeds under the chart", () => {
     for (const size of sizes) {
         it(`stand apart at ${size.width}×${size.height}, from 1000 to 12000`, async () => {
             const page = await openpage(browser, size);
-            await untilwaiting(page);
+            await untilwaiting(page.driver);
             await page.keyboard.press("Enter");
             // Five columns: the chart keeps room on its right for their names.
-            await play(page, nativecase("circumference-comparison-table").answers);
+            await play(page.driver, nativecase("circumference-comparison-table").answers);
             await page.evaluate(() => document.getElementById("vistagrafico").click());
             await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
             const { chart, labels } = await page.evaluate(() => {
@@ -186,9 +187,9 @@ describe("reading a row", () => {
 
     it("under the mouse pointer, as the table prints it", async () => {
         const page = await openpage(browser);
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
-        await play(page, nativecase(name).answers);
+        await play(page.driver, nativecase(name).answers);
         const { x, y } = await at6000(page);
         await page.mouse.move(x, y);
         await page.waitForFunction(() => document.querySelector("#lettura .giri") !== null);
@@ -198,9 +199,9 @@ describe("reading a row", () => {
 
     it("under a finger on a phone, the chart one tap away from the log", async () => {
         const page = await openpage(browser, { width: 390, height: 844, phone: true });
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
-        await play(page, nativecase(name).answers);
+        await play(page.driver, nativecase(name).answers);
         const shown = (id) => page.evaluate((id) => document.getElementById(id).getBoundingClientRect().width > 0, id);
         const before = await logend(page);
         assert.equal(before.newestinview, true, JSON.stringify(before));

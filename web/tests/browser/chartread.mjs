@@ -1,7 +1,7 @@
-// The chart read back from the page's SVG as drawn and held against the native tables, and answers typed to reach a report.
+// The chart read back from the page's SVG as drawn and held against the native tables, and one page for a suite of Chromium-only tests.
 import assert from "node:assert/strict";
 import { after, before } from "node:test";
-import { launch, openpage, typeline, untilwaiting } from "./chromium.mjs";
+import { launch, openpage } from "./chromium.mjs";
 
 // One browser and one page for the tests of a suite, opened before them and closed after.
 export function suitepage(options) {
@@ -12,15 +12,6 @@ export function suitepage(options) {
     });
     after(async () => opened.browser && opened.browser.close());
     return opened;
-}
-
-// Types answers, each when the program waits for it, then waits for its next wait.
-export async function play(page, answers) {
-    for (const answer of answers) {
-        await untilwaiting(page);
-        await typeline(page, answer);
-    }
-    await untilwaiting(page);
 }
 
 // What the chart draws: its axes as their labels mark them, and each report's lines with their names and points, the earlier

@@ -1,4 +1,4 @@
-// Headless Debian Chromium driven by puppeteer-core, and the page's terminal read and typed at as a rider would.
+// Headless Debian Chromium driven by puppeteer-core for the Chromium-only tests and the benchmarks: the built site, a static host, and the page opened at a desktop's or a phone's size.
 import { cpSync, createReadStream, mkdtempSync, rmSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
@@ -6,7 +6,8 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { createGzip } from "node:zlib";
 import puppeteer from "puppeteer-core";
-import { pagecursorline, pagelines } from "./logpage.mjs";
+import { openpage as loadpage } from "../engines/logreader.mjs";
+import { puppeteerdriver } from "../engines/puppeteerdriver.mjs";
 
 export const chromiumpath = process.env.ZEFRO_CHROMIUM || "/usr/bin/chromium";
 
@@ -92,26 +93,14 @@ export async function launch() {
     return browser;
 }
 
-// In the page before any of its scripts: a breach of the page's
-// Content-Security-Policy is thrown as an uncaught error, which the tests
-// hear (page.errors) and the page takes for the program's failure, so that no
-// test passes with it. Shared by the engines' drivers.
-export const watchpolicy = `document.addEventListener("securitypolicyviolation", (event) => {
-    const what = "securitypolicyviolation: " + event.effectiveDirective + " refused " + (event.blockedURI || "inline") + " (" + event.sourceFile + ":" + event.lineNumber + ")";
-    (window.zefroviolations = window.zefroviolations || []).push(what);
-    setTimeout(() => { throw new Error(what); });
-});`;
-
-// Opens the page at the given size (on a phone's screen when `phone`);
+// Opens the page at the given size (on a phone's screen when `phone`), with
+// its driver as page.driver for the log's helpers (engines/logreader.mjs);
 // `requests` collects every URL it asks for; `beforeload` runs in the page
 // before any of its scripts.
 export async function openpage(browser, { url = siteurl(), width = 1280, height = 800, phone = false, requests = [], beforeload } = {}) {
     const page = await browser.newPage();
-    await page.setViewport(
-        phone ? { width, height, isMobile: true, hasTouch: true, isLandscape: width > height, deviceScaleFactor: 3 } : { width, height }
-    );
-    await installreader(page);
-    await page.evaluateOnNewDocument(watchpolicy);
+    const viewport = phone ? { width, height, isMobile: true, hasTouch: true, isLandscape: width > height, deviceScaleFactor: 3 } : { width, height };
+    page.driver = await puppeteerdriver("Chromium", page, { viewport, close: () => page.close() });
     if (beforeload) {
         await page.evaluateOnNewDocument(beforeload);
     }
@@ -122,81 +111,6 @@ export async function openpage(browser, { url = siteurl(), width = 1280, height 
     // What the console reports as errors: a failed request, a refused service worker.
     page.consoleerrors = [];
     page.on("console", (message) => message.type() === "error" && page.consoleerrors.push(message.text()));
-    await page.goto(url, { waitUntil: "load" });
-    await page.waitForFunction(() => window.zefropage !== undefined);
+    await loadpage(page.driver, url);
     return page;
-}
-
-// Waits for a condition in the page; on timeout the error tells where the run
-// stood and what the terminal showed last.
-async function until(page, what, condition, timeout, ...args) {
-    try {
-        await page.waitForFunction(condition, { timeout, polling: 20 }, ...args);
-    } catch (error) {
-        const state = await page.evaluate(() => ({
-            runs: window.zefropage.runs,
-            ended: window.zefropage.ended,
-            waiting: window.zefropage.waiting,
-            keymode: window.zefropage.keymode,
-            violations: window.zefroviolations,
-            screen: window.zefropagetext().trimEnd().split("\n").slice(-8),
-        }));
-        throw new Error(`${what}: ${error.message}\n${JSON.stringify(state, null, 1)}`);
-    }
-}
-
-// Resolves once the program waits for input with all it wrote in the terminal;
-// fails at once should the run end instead.
-export async function untilwaiting(page, timeout = 30000) {
-    const what = "the program does not wait for input";
-    await until(page, what, () => window.zefropage.waiting || window.zefropage.ended, timeout);
-    if (await page.evaluate(() => window.zefropage.ended)) {
-        const notice = await page.evaluate(() => document.getElementById("avviso").textContent);
-        const screen = await page.evaluate(() => window.zefropagetext().trimEnd().split("\n").slice(-8));
-        throw new Error(`${what}: the run has ended (${notice})\n${screen.join("\n")}`);
-    }
-}
-
-// Resolves once the page has heard that the run ended (the program's onExit).
-export async function untilended(page, timeout = 30000) {
-    await until(page, "the run does not end", () => window.zefropage.ended, timeout);
-}
-
-// Until the terminal's text contains `text`.
-export async function untilshown(page, text, timeout = 30000) {
-    await until(page, `"${text}" does not show`, (wanted) => window.zefropagetext().includes(wanted), timeout, text);
-}
-
-// The terminal's buffer as logical lines: rows that xterm.js wrapped are
-// joined again, and trailing spaces trimmed, as translateToString(true) would.
-export async function screenlines(page) {
-    return page.evaluate(() => window.zefropagetext().split("\n"));
-}
-
-// The page function behind screenlines and untilshown, installed on every page.
-async function installreader(page) {
-    await page.evaluateOnNewDocument(`window.zefropagetext = () => (${pagelines})().join("\\n");`);
-}
-
-// The line the cursor is on, rows that xterm.js wrapped joined, trailing spaces trimmed.
-export async function cursorline(page) {
-    return page.evaluate(pagecursorline);
-}
-
-// Types a line key by key and presses Enter; "\b" in it stands for Backspace.
-export async function typeline(page, text) {
-    for (const c of text) {
-        if (c === "\b") {
-            await page.keyboard.press("Backspace");
-        } else {
-            await page.keyboard.type(c);
-        }
-    }
-    await page.keyboard.press("Enter");
-}
-
-export async function ctrl(page, key) {
-    await page.keyboard.down("Control");
-    await page.keyboard.press(key);
-    await page.keyboard.up("Control");
 }

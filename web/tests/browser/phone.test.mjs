@@ -2,8 +2,11 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { cursorline, launch, openpage, screenlines, typeline, untilended, untilwaiting } from "./chromium.mjs";
-import { pagefield, pagepaste, restingfield } from "./logpage.mjs";
+import { launch, openpage } from "./chromium.mjs";
+import { cursorline, paste, play, screenlines, typeline, untilended, untilwaiting } from "../engines/logreader.mjs";
+import { fieldmodes } from "../engines/phoneapp.mjs";
+import { restingfield } from "./logpage.mjs";
+import { suitepage } from "./chartread.mjs";
 import { pagecharspots, pagecolumnblocks, pageplaces } from "./phonepage.mjs";
 import { askedon, keyboards, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "./transcripts.mjs";
 import { fitted } from "../engines/layout.mjs";
@@ -11,7 +14,7 @@ import { fitted } from "../engines/layout.mjs";
 const upright = (width, height) => ({ width, height, isMobile: true, hasTouch: true, isLandscape: false, deviceScaleFactor: 3 });
 const sideways = (width, height) => ({ width: height, height: width, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 3 });
 
-const field = (page) => page.evaluate(pagefield);
+const field = (page) => fieldmodes(page.driver);
 const fieldvalue = (page) => page.$eval("#risposta", (input) => input.value);
 const keymode = (page) => page.evaluate(() => window.zefropage.keymode);
 const frames = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
@@ -47,24 +50,15 @@ const senders = {
 // The page opened on a phone held upright, past the start-up pause to the first question.
 async function atfirstquestion(browser, width = 390, height = 844) {
     const page = await openpage(browser, { width, height, phone: true });
-    await untilwaiting(page);
+    await untilwaiting(page.driver);
     await page.keyboard.press("Enter");
-    await untilwaiting(page);
+    await untilwaiting(page.driver);
     return page;
-}
-
-// Answers each question once the program waits at it.
-async function answer(page, answers) {
-    for (const text of answers) {
-        await untilwaiting(page);
-        await typeline(page, text);
-    }
-    await untilwaiting(page);
 }
 
 // The log's lines from the last that starts with `first` to the end.
 async function linesfrom(page, first) {
-    const lines = await screenlines(page);
+    const lines = await screenlines(page.driver);
     const start = lines.findLastIndex((line) => line.startsWith(first));
     assert.ok(start >= 0, `no line starts with "${first}":\n${lines.slice(-12).join("\n")}`);
     return lines.slice(start);
@@ -72,15 +66,7 @@ async function linesfrom(page, first) {
 
 // A browser for a group of tests, and a phone held upright (390×844) that
 // they go on with, one test after the other.
-function onephone() {
-    const phone = {};
-    before(async () => {
-        phone.browser = await launch();
-        phone.page = await openpage(phone.browser, { width: 390, height: 844, phone: true });
-    });
-    after(async () => phone.browser && phone.browser.close());
-    return phone;
-}
+const onephone = () => suitepage({ width: 390, height: 844, phone: true });
 
 describe("answers from a phone's keyboard (390×844)", () => {
     const phone = onephone();
@@ -102,15 +88,15 @@ describe("answers from a phone's keyboard (390×844)", () => {
             if (index > 0) {
                 await page.tap("#nuova");
             }
-            await untilwaiting(page);
+            await untilwaiting(page.driver);
             assert.equal(await keymode(page), true);
             await pausekeys[start](page, session);
-            await untilwaiting(page);
+            await untilwaiting(page.driver);
             assert.equal(await keymode(page), false, `the start-up pause ended by a ${start}`);
             assert.equal(await fieldvalue(page), "");
             for (const text of native.answers) {
-                await untilwaiting(page);
-                const question = await cursorline(page);
+                await untilwaiting(page.driver);
+                const question = await cursorline(page.driver);
                 const asked = askedon(question);
                 assert.ok(asked, `no question on "${question}"`);
                 assert.equal((await field(page)).inputmode, keyboards.get(asked), asked);
@@ -118,12 +104,12 @@ describe("answers from a phone's keyboard (390×844)", () => {
                 assert.equal(await fieldvalue(page), committed(text));
                 await senders[send](page);
             }
-            await untilwaiting(page);
+            await untilwaiting(page.driver);
             assert.equal(await keymode(page), true);
             await pausekeys[end](page, session);
-            await untilended(page);
+            await untilended(page.driver);
             assert.equal(await fieldvalue(page), "", `the closing pause ended by a ${end}`);
-            assert.deepEqual(shownspan(await screenlines(page)), typedtranscript(native));
+            assert.deepEqual(shownspan(await screenlines(page.driver)), typedtranscript(native));
             assert.deepEqual(page.errors, []);
         });
     }
@@ -150,7 +136,7 @@ describe("answers from a phone's keyboard (390×844)", () => {
             const at = await atfirstquestion(browser);
             await commit(await at.createCDPSession(), line);
             await at.keyboard.press("Enter");
-            await untilwaiting(at);
+            await untilwaiting(at.driver);
             assert.deepEqual(await linesfrom(at, questions[0]), shown);
             assert.equal((await field(at)).inputmode, keyboards.get(shown.at(-1)));
             assert.deepEqual(at.errors, []);
@@ -162,11 +148,11 @@ describe("answers from a phone's keyboard (390×844)", () => {
         const { browser } = phone;
         const native = nativecase("metric-tyre-short-fourth");
         const at = await atfirstquestion(browser);
-        await at.evaluate(pagepaste, native.answers.join("\n") + "\n");
-        await untilwaiting(at);
+        await paste(at.driver, native.answers.join("\n") + "\n");
+        await untilwaiting(at.driver);
         assert.equal(await keymode(at), true, "at the closing pause");
         assert.equal(await fieldvalue(at), "");
-        assert.deepEqual(shownspan(await screenlines(at)), pastedtranscript(native));
+        assert.deepEqual(shownspan(await screenlines(at.driver)), pastedtranscript(native));
         await at.close();
     });
 
@@ -177,7 +163,7 @@ describe("answers from a phone's keyboard (390×844)", () => {
         assert.equal((await field(at)).focused, false);
         await taplog(at);
         assert.deepEqual(await field(at), restingfield);
-        assert.equal(await cursorline(at), questions[0]);
+        assert.equal(await cursorline(at.driver), questions[0]);
         await at.close();
     });
 });
@@ -210,8 +196,8 @@ describe("text on a phone's screen", () => {
     for (const { width, height } of phones) {
         it(`lays out the start-up screens and the widest table at ${width} px wide, upright and sideways`, async () => {
             const page = await atfirstquestion(browser, width, height);
-            await answer(page, nativecase(widest).answers.slice(0, -1));
-            const lines = await screenlines(page);
+            await play(page.driver, nativecase(widest).answers.slice(0, -1));
+            const lines = await screenlines(page.driver);
             const top = lines.indexOf(titlerows[0]);
             assert.deepEqual(lines.slice(top, top + 8), titlerows);
             for (const line of report) {
@@ -219,7 +205,7 @@ describe("text on a phone's screen", () => {
             }
             for (const viewport of [upright(width, height), sideways(width, height)]) {
                 await page.setViewport(viewport);
-                const shape = await fitted({ name: `${viewport.width}×${viewport.height}`, evaluate: (...args) => page.evaluate(...args) });
+                const shape = await fitted({ ...page.driver, name: `${viewport.width}×${viewport.height}` });
                 assert.equal(shape.prosesize, 16);
                 for (const block of await page.evaluate(pagecolumnblocks)) {
                     const fills = block.widest <= block.room && (block.size === 16 || block.widest > 0.95 * block.room);
@@ -237,7 +223,7 @@ describe("the log read back on a phone (390×844)", () => {
 
     it("keeps text selected in the log while the pause waits; a tap then ends the pause", async () => {
         const { page } = phone;
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         // A drag over "Premere": the click that ends it comes with the selection.
         const { from, to } = await page.evaluate(pagecharspots, "Premere un tasto", 0, 6);
         await page.mouse.move(from.x, from.y);
@@ -249,15 +235,15 @@ describe("the log read back on a phone (390×844)", () => {
         assert.equal((await field(page)).focused, false);
         await page.evaluate(() => document.getSelection().removeAllRanges());
         await taplog(page);
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         assert.equal(await keymode(page), false);
-        assert.equal(await cursorline(page), questions[0]);
+        assert.equal(await cursorline(page.driver), questions[0]);
         assert.equal(await fieldvalue(page), "");
     });
 
     it("keeps the field and the newest line in view when a keyboard shortens the window", async () => {
         const { page } = phone;
-        await answer(page, ["s", "128", "13", "47", "i"]);
+        await play(page.driver, ["s", "128", "13", "47", "i"]);
         // The keyboard takes the lower half: 844 → 420.
         await page.setViewport(upright(390, 420));
         await frames(page);
@@ -265,20 +251,20 @@ describe("the log read back on a phone (390×844)", () => {
         const all = JSON.stringify(at);
         assert.ok(at.field.bottom <= at.visible, all);
         assert.ok(at.newest.top >= at.log.top && at.newest.bottom <= at.log.bottom + 1, all);
-        assert.equal(await cursorline(page), questions[9]);
+        assert.equal(await cursorline(page.driver), questions[9]);
     });
 
     it("leaves the log where the rider scrolled it back while output comes, and follows the newest line from its end", async () => {
         const { page } = phone;
         await page.$eval("#registro", (log) => (log.scrollTop = 200));
-        await typeline(page, "s");
-        await untilwaiting(page);
+        await typeline(page.driver, "s");
+        await untilwaiting(page.driver);
         assert.equal((await page.evaluate(pageplaces)).scrolltop, 200);
         await page.$eval("#registro", (log) => (log.scrollTop = log.scrollHeight));
-        await typeline(page, "s");
-        await untilwaiting(page);
+        await typeline(page.driver, "s");
+        await untilwaiting(page.driver);
         const at = await page.evaluate(pageplaces);
         assert.ok(Math.abs(at.scrolltop - at.scrollend) <= 1, JSON.stringify(at));
-        assert.equal(await cursorline(page), questions[2]);
+        assert.equal(await cursorline(page.driver), questions[2]);
     });
 });

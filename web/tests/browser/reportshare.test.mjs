@@ -1,8 +1,9 @@
 // The last report copied and shared as the program printed it; the chart's name and description as a screen reader meets them.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openpage, statichost, sitedir, untilwaiting } from "./chromium.mjs";
-import { play } from "./chartread.mjs";
+import { launch, openpage, statichost, sitedir } from "./chromium.mjs";
+import { play, untilwaiting } from "../engines/logreader.mjs";
+import { untilpanel } from "../engines/reportpanel.mjs";
 import { nativereports } from "./transcripts.mjs";
 
 const buttons = (page) =>
@@ -35,14 +36,16 @@ describe("copying and sharing the last report", () => {
 
     it("copies the text the program printed, from the primary to the last row", async () => {
         const page = await openpage(browser, { url: origin + "/" });
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
+        // The share button is kept or hidden with the chart's set-up, once the browser is idle.
+        await untilpanel(page.driver);
         // Without navigator.share (a desktop Chromium) there is nothing to share with.
         assert.deepEqual(await buttons(page), [
             { id: "copia", disabled: true, shown: true },
             { id: "condividi", disabled: true, shown: false },
         ]);
         await page.keyboard.press("Enter");
-        await play(page, answers);
+        await play(page.driver, answers);
         assert.equal((await buttons(page))[0].disabled, false);
         await page.click("#copia");
         await page.waitForFunction(() => document.getElementById("esito").textContent !== "");
@@ -64,12 +67,12 @@ describe("copying and sharing the last report", () => {
                 };
             },
         });
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         await page.tap("#vistagrafico");
         assert.deepEqual((await buttons(page))[1], { id: "condividi", disabled: true, shown: true });
         await page.tap("#vistaterminale");
         await page.keyboard.press("Enter");
-        await play(page, answers);
+        await play(page.driver, answers);
         await page.tap("#vistagrafico");
         await page.tap("#condividi");
         await page.waitForFunction(() => window.shared !== undefined);
@@ -87,9 +90,9 @@ describe("the chart for a screen reader", () => {
 
     it("has a name and a description of the setup and the speeds at 12000 rpm", async () => {
         const page = await openpage(browser);
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
-        await play(page, ["n", "1", "3.00", "10", "14", "50", "4"]);
+        await play(page.driver, ["n", "1", "3.00", "10", "14", "50", "4"]);
         await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
         const [native] = nativereports("inch-tyre-four-speed");
         const circumference = native.text.match(/rotolamento e' ([\d.]+)cm/)[1];

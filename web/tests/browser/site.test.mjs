@@ -6,7 +6,8 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { cursorline, launch, openpage, sitedir, siteurl, statichost, untilwaiting } from "./chromium.mjs";
+import { launch, openpage, sitedir, siteurl, statichost } from "./chromium.mjs";
+import { cursorline, untilwaiting } from "../engines/logreader.mjs";
 import { questions } from "./transcripts.mjs";
 import { fitted } from "../engines/layout.mjs";
 
@@ -17,10 +18,10 @@ const zipfile = process.env.ZEFRO_ZIP || path.join(sitedir, "..", "packages", "z
 async function playsfrom(browser, url, folder) {
     const requests = [];
     const page = await openpage(browser, { url, requests });
-    await untilwaiting(page);
+    await untilwaiting(page.driver);
     await page.keyboard.press("Enter");
-    await untilwaiting(page);
-    assert.equal(await cursorline(page), questions[0]);
+    await untilwaiting(page.driver);
+    assert.equal(await cursorline(page.driver), questions[0]);
     assert.ok(requests.length > 0);
     const outside = requests.filter((request) => !request.startsWith(folder));
     assert.deepEqual(outside.map((request) => request.slice(0, 100)), []);
@@ -96,10 +97,10 @@ describe("the program's WebAssembly", () => {
                 const url = server ? `http://127.0.0.1:${server.address().port}/zefro/` : siteurl();
                 const requests = [];
                 const page = await openpage(browser, { url, requests, beforeload: spy });
-                await untilwaiting(page);
+                await untilwaiting(page.driver);
                 await page.keyboard.press("Enter");
-                await untilwaiting(page);
-                assert.equal(await cursorline(page), questions[0]);
+                await untilwaiting(page.driver);
+                assert.equal(await cursorline(page.driver), questions[0]);
                 const asked = (server ? server.paths : requests.map((request) => new URL(request).pathname)).map((file) => file.split("/").pop());
                 assert.deepEqual(asked.filter((file) => /^zefro-wasm\.js$|\.wasm$/.test(file)), fetched);
                 assert.deepEqual(await page.evaluate(() => window.zefrocompilers), compilers);
@@ -153,7 +154,7 @@ async function fits(page, width, height) {
     assert.ok(shape.footer.bottom <= height + 0.5, all);
     assert.match(shape.font, /^"?Inconsolata"?, /, all);
     assert.equal(shape.inconsolata, true, all);
-    const text = await fitted({ name: `${width}×${height}`, evaluate: (...args) => page.evaluate(...args) });
+    const text = await fitted({ ...page.driver, name: `${width}×${height}` });
     assert.equal(text.prosesize, 16, all);
 }
 
@@ -172,9 +173,9 @@ describe("the log's size", () => {
     for (const { name, width, height } of windows) {
         it(`fits ${name} (${width}×${height})`, async () => {
             const page = await openpage(browser, { width, height });
-            await untilwaiting(page);
+            await untilwaiting(page.driver);
             await page.keyboard.press("Enter");
-            await untilwaiting(page);
+            await untilwaiting(page.driver);
             await fits(page, width, height);
             await page.close();
         });
@@ -182,9 +183,9 @@ describe("the log's size", () => {
 
     it("fits again when the window changes size", async () => {
         const page = await openpage(browser, { width: 1280, height: 800 });
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
-        await untilwaiting(page);
+        await untilwaiting(page.driver);
         for (const [width, height] of [
             [480, 700],
             [390, 700],

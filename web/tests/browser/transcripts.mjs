@@ -1,11 +1,11 @@
-// What the terminal must show for a native end-to-end case typed in by a rider, one answer a line.
+// What the page's log must show for a native end-to-end case typed in by a rider, one answer a line.
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { sitedir } from "./chromium.mjs";
 
 const casesdir = new URL("../../../tests/e2e/cases/", import.meta.url);
 
-// The questions, as the rider sees them at the end of the line the cursor waits on.
+// The questions, as the rider sees them at the end of the log's last line while the program waits.
 export const questions = [
     "Se sai la circonferenza del pneumatico premi [s]:",
     "Se sono del tipo 3.00-10 premi [1], se sono del tipo 90/90-10 premi [2]:",
@@ -35,7 +35,7 @@ export const keyboards = new Map([
     [questions[9], "text"],
 ]);
 
-// The question a line ends with (the cursor's line), or undefined.
+// The question a line ends with (the log's last line), or undefined.
 export const askedon = (line) => [...keyboards.keys()].find((question) => line.endsWith(question));
 
 export const firstquestion = questions[0];
@@ -68,7 +68,7 @@ export function nativereports(name) {
     return reportsin(readcase(name, "expected"));
 }
 
-// The same read from any lines: a case's output, or the terminal's.
+// The same read from any lines: a case's output, or the log's.
 export function reportsin(lines) {
     const reports = [];
     lines.forEach((line, index) => {
@@ -90,7 +90,7 @@ export function reportsin(lines) {
     return reports.map(({ first, last, labels, rows }) => ({ labels, rows, text: lines.slice(first, last + 1).join("\n") + "\n" }));
 }
 
-// The piped output as a terminal shows it when each answer is typed while the
+// The piped output as the log shows it when each answer is typed while the
 // program waits at its question: the echo of the answer sits right after the
 // question on the same line, and the program's own line break after reading
 // it then leaves an empty line. From the first question to the contact line.
@@ -113,17 +113,17 @@ export function typedtranscript({ answers, output }) {
     return lines;
 }
 
-// The same span of the terminal's own lines.
+// The same span of the log's own lines.
 export function shownspan(screen) {
     const first = screen.findIndex((line) => line.startsWith(firstquestion));
     const last = screen.indexOf(lastline, first);
     if (first < 0 || last < 0) {
-        throw new Error("the terminal does not show a whole run:\n" + screen.join("\n"));
+        throw new Error("the log does not show a whole run:\n" + screen.join("\n"));
     }
     return screen.slice(first, last + 1);
 }
 
-// The piped output as a terminal shows it when the whole input is pasted at
+// The piped output as the log shows it when the whole input is pasted at
 // the first question: every answer is echoed there, one a line, and from then
 // on the program finds each answer waiting, so nothing more is echoed.
 export function pastedtranscript({ answers, output }) {

@@ -7,8 +7,8 @@ import { assertlines, readchart } from "../browser/chartread.mjs";
 import { nativecase, nativereports, questions, reportsin, typedtranscript } from "../browser/transcripts.mjs";
 import { subfolderhost } from "./host.mjs";
 import { workercontrols } from "./phoneapp.mjs";
-import { copiedtext } from "./reportpanel.mjs";
-import { cursorline, openpage, pagestate, screenlines, typeline, until, untilshown, untilwaiting } from "./terminal.mjs";
+import { copiedtext, untilpanel } from "./reportpanel.mjs";
+import { cursorline, openpage, pagestate, play, screenlines, typeline, until, untilshown, untilwaiting } from "./logreader.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
 const badlink = "Link non valido: il programma parte senza risposte.";
@@ -33,7 +33,7 @@ async function pastpause(driver) {
     await untilwaiting(driver);
 }
 
-// The terminal from the first question on, its blank rows at the end left out.
+// The log from the first question on, its empty lines at the end left out.
 async function fromfirstquestion(driver) {
     const screen = await screenlines(driver);
     while (screen.at(-1) === "") {
@@ -42,7 +42,7 @@ async function fromfirstquestion(driver) {
     return screen.slice(screen.findIndex((line) => line.startsWith(questions[0])));
 }
 
-// The elements of the page outside its terminal, by tag, id and class.
+// The elements of the page outside the log's box (#terminale), by tag, id and class.
 const pageelements = (driver) =>
     driver.evaluate(() =>
         [...document.body.querySelectorAll("*")]
@@ -72,11 +72,7 @@ export function linkchecks(name, engine, places) {
                 const answers = native.answers.slice(0, native.answers.indexOf("4") + 1);
                 await opennew(driver, url());
                 await pastpause(driver);
-                for (const answer of answers) {
-                    await untilwaiting(driver);
-                    await typeline(driver, answer);
-                }
-                await untilwaiting(driver);
+                await play(driver, answers);
                 const copied = await copiedtext(driver, "Copia link");
                 assert.equal(copied.error, null);
                 assert.equal(copied.text, `${url()}#r=${answers.join("~")}`);
@@ -143,8 +139,7 @@ export function linkchecks(name, engine, places) {
                 await opennew(driver, url());
                 await untilwaiting(driver);
                 // The chart draws its empty axes once the browser is idle: the plain page has them.
-                const drawn = () => driver.evaluate(() => document.querySelector("#graficosvg .assi") !== null);
-                await until(driver, "the chart's empty axes", drawn, 5000);
+                await untilpanel(driver);
                 const plain = await pageelements(driver);
                 for (const { name: fragment, hash, bad } of fragments) {
                     await opennew(driver, url() + hash);

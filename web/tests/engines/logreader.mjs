@@ -1,17 +1,22 @@
-// The page's log read and its field typed at as a rider would, through any engine's driver.
+// The page's log (#registro) read and its field (#risposta) typed at as a rider
+// would, through any engine's driver (see driver.mjs): the one set of helpers,
+// for the suites every engine runs and the Chromium-only tests (page.driver).
 import { pagecolours, pagecursorline, pagelines, pagepaste, pagerowcolours } from "../browser/logpage.mjs";
 
 export const screenlines = (driver) => driver.evaluate(pagelines);
 
+// The line the program is writing: the question it waits at, or the pause.
 export const cursorline = (driver) => driver.evaluate(pagecursorline);
 
-// Where the run stands, and the page's footer.
+// Where the run stands, the page's footer, and any breach of its
+// Content-Security-Policy heard (where the driver listens for them).
 export const pagestate = (driver) =>
     driver.evaluate(() => ({
         runs: window.zefropage.runs,
         ended: window.zefropage.ended,
         waiting: window.zefropage.waiting,
         keymode: window.zefropage.keymode,
+        violations: window.zefroviolations,
         notice: document.getElementById("avviso").textContent,
         button: !document.getElementById("nuova").disabled,
     }));
@@ -69,6 +74,15 @@ export const untilshown = (driver, text, timeout) =>
 // Types a line key by key and presses Enter; "\b" in it stands for Backspace.
 export function typeline(driver, text) {
     return driver.presseach([...Array.from(text, (c) => (c === "\b" ? "Backspace" : c)), "Enter"]);
+}
+
+// Types answers, each when the program waits for it, then waits for its next wait.
+export async function play(driver, answers) {
+    for (const answer of answers) {
+        await untilwaiting(driver);
+        await typeline(driver, answer);
+    }
+    await untilwaiting(driver);
 }
 
 // The colour of every character on the first line that contains `needle`.

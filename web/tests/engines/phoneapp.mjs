@@ -1,9 +1,9 @@
 // What the page does for a phone (the field's keyboard, the service worker),
 // read the same way in every engine.
 import { pagefield } from "../browser/logpage.mjs";
-import { reloadpage, until } from "./terminal.mjs";
+import { reloadpage, until } from "./logreader.mjs";
 
-// The terminal's text field: its focus, and the keyboard it asks a phone for.
+// The answer field (#risposta): its focus, and the keyboard it asks a phone for.
 export const fieldmodes = (driver) => driver.evaluate(pagefield);
 
 // Whether the page's service worker controls it after a reload; an error when

@@ -1,12 +1,23 @@
 // A puppeteer page (Chromium over DevTools, Firefox over WebDriver BiDi) behind the engines' common driver (see driver.mjs).
 import { writeFileSync } from "node:fs";
-import { watchpolicy } from "../browser/chromium.mjs";
 import { asdriver } from "./driver.mjs";
 
-// `page` is the browser's one page; `close` ends the browser and all it left.
-// `beforego(url)` runs before each page is loaded.
-export async function puppeteerdriver(name, page, { close, beforego = async () => {} }) {
-    await page.setViewport({ width: 1280, height: 800 });
+// In the page before any of its scripts: a breach of the page's
+// Content-Security-Policy is thrown as an uncaught error, which the tests
+// hear (the driver's errors, page.errors in the Chromium-only tests) and the
+// page takes for the program's failure, so that no test passes with it.
+const watchpolicy = `document.addEventListener("securitypolicyviolation", (event) => {
+    const what = "securitypolicyviolation: " + event.effectiveDirective + " refused " + (event.blockedURI || "inline") + " (" + event.sourceFile + ":" + event.lineNumber + ")";
+    (window.zefroviolations = window.zefroviolations || []).push(what);
+    setTimeout(() => { throw new Error(what); });
+});`;
+
+// `page` is a page not yet loaded; `close` ends it, or the browser and all it
+// left. `beforego(url)` runs before each page is loaded; `viewport` is the
+// window the page opens in, as puppeteer's setViewport takes it (a phone's
+// screen in the Chromium-only tests).
+export async function puppeteerdriver(name, page, { close, beforego = async () => {}, viewport = { width: 1280, height: 800 } }) {
+    await page.setViewport(viewport);
     const errors = [];
     // Uncaught errors, and what the page itself logs as an error.
     page.on("pageerror", (error) => errors.push(String(error)));

@@ -1,5 +1,12 @@
-// The report's copy button, pressed the same way in every engine.
-import { until } from "./terminal.mjs";
+// The report's panel (the chart and its buttons), readied and its copy button pressed the same way in every engine.
+import { until } from "./logreader.mjs";
+
+// The chart and the report's buttons are set up once the browser is idle,
+// the chart first, which then draws its empty axes in a frame of its own:
+// resolves once they are drawn, the buttons ready with them. Not on a phone
+// held upright, where the chart, out of view, draws nothing.
+export const untilpanel = (driver) =>
+    until(driver, "the chart's empty axes", () => driver.evaluate(() => document.querySelector("#graficosvg .assi") !== null), 5000);
 
 // Presses the button named `label` ("Copia prospetto", "Copia link") as a
 // rider would and answers the text it handed to the clipboard, and the

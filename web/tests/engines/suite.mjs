@@ -12,7 +12,7 @@ import { restingfield } from "../browser/logpage.mjs";
 import { wasmscript } from "../../tools/wasmscript.mjs";
 import { subfolderhost } from "./host.mjs";
 import { fitted } from "./layout.mjs";
-import { cursorline, logcolours, until, openpage, pagestate, paste, reloadpage, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./terminal.mjs";
+import { cursorline, logcolours, until, openpage, pagestate, paste, reloadpage, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./logreader.mjs";
 import { fieldmodes, workercontrols } from "./phoneapp.mjs";
 import { copiedtext } from "./reportpanel.mjs";
 
