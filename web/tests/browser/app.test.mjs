@@ -6,7 +6,7 @@ import { appendFileSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { launch, openpage, sitecopy, sitedir, statichost } from "./chromium.mjs";
 import { play, screenlines, untilended, untilshown, untilwaiting } from "../engines/logreader.mjs";
-import { nativecase, shownspan, typedtranscript } from "./transcripts.mjs";
+import { nativecase, shownspan, typedtranscript, version } from "./transcripts.mjs";
 
 const folder = "/zefro/";
 const precache = new URL("../../tools/precache.mjs", import.meta.url).pathname;
@@ -71,7 +71,7 @@ describe("the site as an installed app", () => {
         const page = await openpage(browser, { url: host.url });
         await untilwaiting(page.driver);
         const [cache] = await untilcached(page);
-        assert.match(cache, new RegExp(`^zefro-1\\.3-[0-9a-f]{16} ${host.url}$`));
+        assert.match(cache, new RegExp(`^zefro-${version.replaceAll(".", "\\.")}-[0-9a-f]{16} ${host.url}$`));
         // What a hosted visit uses: the binary, not the base64 copy for pages opened from disk.
         const kept = await page.evaluate((name) => caches.open(name).then((c) => c.keys()).then((keys) => keys.map((key) => key.url)), cache);
         assert.ok(kept.includes(`${host.url}zefro-web.wasm`), kept.join("\n"));
@@ -120,7 +120,7 @@ describe("a new build on the host", () => {
         const index = path.join(site, "index.html");
         writeFileSync(index, readFileSync(index, "utf8").replace("</title>", " (B)</title>"));
         appendFileSync(path.join(site, "page.js"), '\nwindow.zefrobuildmark = "B";\n');
-        execFileSync(process.execPath, [precache, site, "1.3"]);
+        execFileSync(process.execPath, [precache, site, version]);
         const worker = readFileSync(path.join(site, "serviceworker.js"), "utf8");
         const cache = `${worker.match(/"cache": "([^"]+)"/)[1]} ${host.url}`;
         assert.notEqual(cache, old);

@@ -8,10 +8,10 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { launch, openpage, sitedir, siteurl, statichost } from "./chromium.mjs";
 import { cursorline, untilwaiting } from "../engines/logreader.mjs";
-import { questions } from "./transcripts.mjs";
+import { questions, version } from "./transcripts.mjs";
 import { fitted } from "../engines/layout.mjs";
 
-const zipfile = process.env.ZEFRO_ZIP || path.join(sitedir, "..", "packages", "zefro-1.3-web.zip");
+const zipfile = process.env.ZEFRO_ZIP || path.join(sitedir, "..", "packages", `zefro-${version}-web.zip`);
 
 // Opens the page at `url`, plays up to the first question, and checks that
 // every request stayed under `folder`.
@@ -43,7 +43,7 @@ describe("where the site is opened", () => {
         const unpacked = mkdtempSync(path.join(tmpdir(), "zefro-zip-"));
         try {
             execFileSync("cmake", ["-E", "tar", "xf", zipfile], { cwd: unpacked });
-            const folder = path.join(unpacked, "zefro-1.3-web");
+            const folder = path.join(unpacked, `zefro-${version}-web`);
             await playsfrom(browser, siteurl(folder), pathToFileURL(folder).href + "/");
         } finally {
             rmSync(unpacked, { recursive: true, force: true });
