@@ -13,7 +13,8 @@
 import { copyFileSync, mkdirSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { launch, openpage, siteurl, typeline, untilwaiting } from "../tests/browser/chromium.mjs";
+import { launch, openpage, siteurl } from "../tests/browser/chromium.mjs";
+import { play, untilwaiting } from "../tests/engines/logreader.mjs";
 
 const root = path.resolve(fileURLToPath(import.meta.url), "../../..");
 const site = path.resolve(process.argv[2] || path.join(root, "build/web/site"));
@@ -44,13 +45,9 @@ async function shoot(page, name, docs) {
 
 // The page past its start-up pause, each answer typed once the program asks for it.
 async function answered(page, answers) {
-    await untilwaiting(page);
+    await untilwaiting(page.driver);
     await page.keyboard.press("Enter");
-    for (const answer of answers) {
-        await untilwaiting(page);
-        await typeline(page, answer);
-    }
-    await untilwaiting(page);
+    await play(page.driver, answers);
 }
 
 // Reads the chart's row at 6000 rpm, halfway across: with a tap on a phone,
@@ -71,7 +68,7 @@ try {
     const url = siteurl(site);
 
     const upright = await openpage(browser, { url, width: 390, height: 844, phone: true });
-    await untilwaiting(upright);
+    await untilwaiting(upright.driver);
     await shoot(upright, "phone-pause.png");
     await answered(upright, readme);
     await shoot(upright, "phone-report.png", "zefro-phone.png");
