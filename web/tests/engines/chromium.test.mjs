@@ -2,7 +2,9 @@
 import { describe } from "node:test";
 import { chromium } from "./chromium.mjs";
 import { linkchecks } from "./linksuite.mjs";
+import { mendingchecks } from "./mending.mjs";
 import { crossengine } from "./suite.mjs";
 
 describe("Chromium", () => crossengine("Chromium", chromium, ["http", "disk"]));
 describe("Chromium links", () => linkchecks("Chromium", chromium, ["http", "disk"]));
+describe("Chromium failures", () => mendingchecks("Chromium", chromium));

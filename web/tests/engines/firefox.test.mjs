@@ -2,7 +2,9 @@
 import { describe } from "node:test";
 import { firefox } from "./firefox.mjs";
 import { linkchecks } from "./linksuite.mjs";
+import { mendingchecks } from "./mending.mjs";
 import { crossengine } from "./suite.mjs";
 
 describe("Firefox", () => crossengine("Firefox", firefox, ["http", "disk"]));
 describe("Firefox links", () => linkchecks("Firefox", firefox, ["http", "disk"]));
+describe("Firefox failures", () => mendingchecks("Firefox", firefox));

@@ -25,6 +25,11 @@ export async function subfolderhost(root, folder = "zefro") {
         const wanted = decodeURIComponent(new URL(request.url, "http://host").pathname);
         const file = wanted.startsWith(prefix) && path.join(root, wanted.slice(prefix.length) || "index.html");
         const found = file && file.startsWith(root) && statSync(file, { throwIfNoEntry: false });
+        if (found && failing.has(path.basename(file))) {
+            failing.delete(path.basename(file));
+            response.writeHead(503).end();
+            return;
+        }
         if (!found || !found.isFile()) {
             response.writeHead(404).end();
             return;
@@ -40,6 +45,7 @@ export async function subfolderhost(root, folder = "zefro") {
         socket.on("close", () => sockets.delete(socket));
     });
     let port = 0;
+    const failing = new Set(); // files whose next request fails, as on a bad network
     const host = {
         url: "",
         start: () =>
@@ -50,6 +56,8 @@ export async function subfolderhost(root, folder = "zefro") {
                     resolve();
                 })
             ),
+        // The next request for the file `name` answered 503, the ones after served.
+        failnext: (name) => failing.add(name),
         // Closed, and every open connection cut, as when the network goes.
         stop: () =>
             new Promise((resolve) => {

@@ -2,7 +2,9 @@
 import { describe } from "node:test";
 import { webkit } from "./webkit.mjs";
 import { linkchecks } from "./linksuite.mjs";
+import { mendingchecks } from "./mending.mjs";
 import { crossengine } from "./suite.mjs";
 
 describe("WebKit", () => crossengine("WebKit", webkit, ["http", "disk"]));
 describe("WebKit links", () => linkchecks("WebKit", webkit, ["http", "disk"]));
+describe("WebKit failures", () => mendingchecks("WebKit", webkit));
