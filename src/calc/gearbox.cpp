@@ -25,11 +25,18 @@ constexpr gearcolumn prima{"Prima: ", "Prima", first, 18, 10};
 constexpr gearcolumn seconda{"Seconda: ", "Seconda", secondoffour, 10, 10};
 constexpr gearcolumn terza{"Terza: ", "Terza \n", third, 10, 10};
 constexpr gearcolumn quarta{"Quarta: ", "Quarta \n", top, 10, 10};
-constexpr gearcolumn quartacorta{"Quarta corta: ", "Quarta corta \n", shortfourth, 16, 14};
+constexpr gearcolumn quartacorta{"Quarta corta: ", "Quarta corta \n", shortfourth, 16, 14, true};
 
 // The same gear with another constant.
 constexpr gearcolumn geared(gearcolumn column, double constant) {
     column.constant = constant;
+    return column;
+}
+
+// The fourth geared as the short fourth, under its own labels.
+constexpr gearcolumn madeshort(gearcolumn column) {
+    column.constant = shortfourth;
+    column.shortfourth = true;
     return column;
 }
 
@@ -41,7 +48,7 @@ constexpr gearcolumn followed(gearcolumn column) {
 
 constexpr std::array threespeed{prima, geared(seconda, secondofthree), geared(terza, top)};
 constexpr std::array fourspeed{prima, seconda, followed(terza), quarta};
-constexpr std::array withshortfourth{prima, seconda, followed(terza), geared(quarta, shortfourth)};
+constexpr std::array withshortfourth{prima, seconda, followed(terza), madeshort(quarta)};
 constexpr std::array comparison{prima, seconda, followed(terza), followed(quarta), quartacorta};
 
 } // namespace

@@ -14,13 +14,15 @@ enum class gearboxmode : char {
     comparison = 'i',
 };
 
-/// One gear of a layout, in display order: its labels, constant and report widths.
+/// One gear of a layout, in display order: its labels, constant and report
+/// widths, and whether it is the short fourth (the chart sets that one apart).
 struct gearcolumn {
     std::string_view summarylabel;
     std::string_view headerlabel;
     double constant;
     int headerwidth;
     int rowwidth;
+    bool shortfourth = false;
 };
 
 /// Pinion and clutch-bell teeth (reals, both above zero once accepted) and the layout.

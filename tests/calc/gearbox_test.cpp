@@ -17,19 +17,27 @@ std::string g(double value, int precision) {
     return text;
 }
 
+// Each layout's columns, and which of them is the short fourth (the last of
+// the two layouts named for it; -1 for none).
 TEST(gearbox, answersSelectLayouts) {
     const struct {
         char answer;
         bool valid;
         std::size_t columns;
-    } cases[] = {{'3', true, 3},  {'4', true, 4},  {'c', true, 4},  {'i', true, 5},
-                 {'C', false, 0}, {'I', false, 0}, {'5', false, 0}, {'s', false, 0}};
+        int shortfourth;
+    } cases[] = {{'3', true, 3, -1},  {'4', true, 4, -1},  {'c', true, 4, 3},
+                 {'i', true, 5, 4},   {'C', false, 0, -1}, {'I', false, 0, -1},
+                 {'5', false, 0, -1}, {'s', false, 0, -1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
         gearboxmode mode{};
         ASSERT_EQ(gearboxfromanswer(c.answer, mode), c.valid);
         if (c.valid) {
-            EXPECT_EQ(gearcolumns(mode).size(), c.columns);
+            const auto columns = gearcolumns(mode);
+            EXPECT_EQ(columns.size(), c.columns);
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                EXPECT_EQ(columns[i].shortfourth, static_cast<int>(i) == c.shortfourth) << i;
+            }
         }
     }
 }
