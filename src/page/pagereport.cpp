@@ -1,5 +1,6 @@
-// The report's figures to the page: one call with plain numbers and two arrays
-// in the program's memory, which the page copies before the call returns.
+// The report's figures to the page: one call with plain numbers, a text and
+// three arrays in the program's memory, which the page copies before the call
+// returns.
 #include "page/pagereport.h"
 
 #include <algorithm>
@@ -7,34 +8,44 @@
 #include <emscripten.h>
 #include <string_view>
 
+#include "console/textout.h"
+
 namespace zefro {
 
 namespace {
 
 EM_JS(void, pagereportstarts, (), { Module.zefroterminal.reportstarts(); });
 
-// `labels` holds the columns' labels, each ended by a newline; `speeds` the
-// columns' rows one column after the other, `rpms` the rows' engine speeds.
+// `texts` holds, each ended by a newline: the pinion, the bell and the
+// circumference; the columns' labels; then the rows' printed speeds, row by
+// row. `speeds` holds the same speeds' doubles in that order, `rpms` the rows'
+// engine speeds, `shortfourths` a flag a column.
 EM_JS(void, pagereportprinted,
-      (int layout, double pinion, double bell, double diameter, double circumference,
-       const char *labels, const int *rpms, int rows, const double *speeds, int columns),
+      (const char *texts, const int *rpms, int rows, const double *speeds, const int *shortfourths,
+       int columns),
       {
-          const names = UTF8ToString(labels).split("\n");
-          const rpm = Array.from(HEAP32.subarray(rpms >> 2, (rpms >> 2) + rows));
+          const lines = UTF8ToString(texts).split("\n");
           const gears = [];
           for (let c = 0; c < columns; ++c) {
-              const start = (speeds >> 3) + c * rows;
               gears.push(
-                  {label : names[c], speeds : Array.from(HEAPF64.subarray(start, start + rows))});
+                  {label : lines[3 + c], shortfourth : HEAP32[(shortfourths >> 2) + c] != 0});
+          }
+          const table = [];
+          for (let r = 0; r < rows; ++r) {
+              const first = r * columns;
+              const start = (speeds >> 3) + first;
+              table.push({
+                  rpm : HEAP32[(rpms >> 2) + r],
+                  printed : lines.slice(3 + columns + first, 3 + columns + first + columns),
+                  speeds : Array.from(HEAPF64.subarray(start, start + columns))
+              });
           }
           Module.zefroterminal.report({
-              layout : String.fromCharCode(layout),
-              pinion : pinion,
-              bell : bell,
-              diameter : diameter,
-              circumference : circumference,
-              rpm : rpm,
-              columns : gears
+              pinion : lines[0],
+              bell : lines[1],
+              circumference : lines[2],
+              columns : gears,
+              rows : table
           });
       });
 
@@ -44,35 +55,60 @@ std::string_view trimmed(std::string_view label) {
     return label.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
+// Written text kept in fixed room; what would overflow it is dropped.
+class fixedtext final : public textsink {
+  public:
+    void write(std::string_view bytes) override {
+        const auto n = std::min(bytes.size(), room_.size() - 1 - size_);
+        std::copy_n(bytes.begin(), n, room_.begin() + size_);
+        size_ += n;
+    }
+    void flush() override {}
+    const char *text() {
+        room_[size_] = '\0';
+        return room_.data();
+    }
+
+  private:
+    // The labels, a word or two; the speeds, 10 characters at most at 3 digits.
+    std::array<char, 2048> room_{};
+    std::size_t size_ = 0;
+};
+
 } // namespace
 
 void pagereport::reportstarts() {
     pagereportstarts();
 }
 
-// Fixed room, no allocation: a layout has five columns at most, and a header
-// label is a word or two.
+// Fixed room, no allocation: a layout has five columns at most. The figures
+// are written as the report writes them, at the digits it gives each.
 void pagereport::reportprinted(const gearing &gears, const tyrefigures &tyre,
                                std::span<const gearfigures> figures) {
     constexpr std::size_t maxcolumns = 5;
-    std::array<char, maxcolumns * 24 + 1> labels{};
+    const std::size_t columns = std::min(figures.size(), maxcolumns);
     std::array<int, tablerows> rpms{};
     std::array<double, maxcolumns * tablerows> speeds{};
-    const std::size_t columns = std::min(figures.size(), maxcolumns);
+    std::array<int, maxcolumns> shortfourths{};
+    fixedtext texts;
+    textout out(texts);
+    out << significant{6} << gears.pinion << '\n'
+        << gears.bell << '\n'
+        << tyre.circumference << '\n';
+    for (std::size_t c = 0; c < columns; ++c) {
+        out << trimmed(figures[c].column.headerlabel).substr(0, 23) << '\n';
+        shortfourths[c] = figures[c].column.shortfourth ? 1 : 0;
+    }
+    out << significant{3};
     for (int row = 0; row < tablerows; ++row) {
         rpms[row] = tablerpm(row);
-    }
-    auto label = labels.begin();
-    for (std::size_t c = 0; c < columns; ++c) {
-        const auto text = trimmed(figures[c].column.headerlabel).substr(0, 23);
-        label = std::copy(text.begin(), text.end(), label);
-        *label++ = '\n';
-        for (int row = 0; row < tablerows; ++row) {
-            speeds[c * tablerows + row] = roadspeed(rpms[row], figures[c].factor);
+        for (std::size_t c = 0; c < columns; ++c) {
+            const double speed = roadspeed(rpms[row], figures[c].factor);
+            speeds[static_cast<std::size_t>(row) * columns + c] = speed;
+            out << speed << '\n';
         }
     }
-    pagereportprinted(static_cast<char>(gears.mode), gears.pinion, gears.bell, tyre.diameter,
-                      tyre.circumference, labels.data(), rpms.data(), tablerows, speeds.data(),
+    pagereportprinted(texts.text(), rpms.data(), tablerows, speeds.data(), shortfourths.data(),
                       static_cast<int>(columns));
 }
 

@@ -6,9 +6,12 @@
 namespace zefro {
 
 /// Tells the page where each report's text begins and ends in the output, and
-/// hands it the report's figures: the columns as the table's header labels
-/// them, each column's speeds as the very doubles the table rounds, the
-/// teeth and the tyre.
+/// hands it the report as the page's `report` call takes it:
+///   pinion, bell, circumference: the setup's texts, at six digits;
+///   columns: [{label, shortfourth}], the header's labels, and which column is
+///     the short fourth;
+///   rows: [{rpm, printed, speeds}], each table row's engine speed, each
+///     column's speed as the table prints it, and the doubles it rounds.
 class pagereport final : public reportobserver {
   public:
     void reportstarts() override;

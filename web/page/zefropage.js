@@ -7,7 +7,6 @@ import { linkonpage, openedlink } from "../link/linkpage.js";
 import { compileprogram } from "../program/compile.js";
 import { startruns } from "../program/zefrorun.js";
 import { showchart } from "../report/chart.js";
-import { printg } from "../report/printg.js";
 import { zefroreports } from "../report/reports.js";
 import { sharereports } from "../report/reportshare.js";
 import { whenidle } from "./tasks.js";
@@ -57,8 +56,6 @@ window.zefropage = {
     get answers() {
         return zefroruns.answers;
     },
-    // The page's printing of figures as the table prints them (printg.js).
-    printg,
 };
 
 // A link opened in this page from now on starts its run at once; the link

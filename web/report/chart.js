@@ -1,5 +1,4 @@
 // The chart beside the program's log: every gear's km/h against engine speed for the last report, the one before it faint behind, a table row read under the pointer.
-import { printg } from "./printg.js";
 import { zefroreports } from "./reports.js";
 
 export function showchart() {
@@ -11,15 +10,13 @@ export function showchart() {
     const reading = document.getElementById("lettura");
     const hint = reading.textContent;
 
-    const firstrpm = 1000;
-    const lastrpm = 12000;
     // Okabe and Ito's colours, told apart with any colour vision; the short
     // fourth is also dashed.
     const colours = ["#e69f00", "#56b4e9", "#009e73", "#f0e442"];
     const shortcolour = "#cc79a7";
 
     let shown = []; // the reports drawn: the one before the last, if any, then the last
-    let area = null; // the plot's rectangle and axes, as last drawn
+    let area = null; // the plot's rectangle and axes, as last drawn, and its engine speeds
     let row = null; // the table row being read, if any
 
     function element(name, attributes, parent) {
@@ -39,12 +36,11 @@ export function showchart() {
 
     // The setup that names a report: the primary and the rolling circumference.
     function setup(report) {
-        return `${printg(report.pinion, 6)}/${printg(report.bell, 6)} · ${printg(report.circumference, 6)} cm`;
+        return `${report.pinion}/${report.bell} · ${report.circumference} cm`;
     }
 
-    // The short fourth is the last column of the layouts that have one.
     function isshort(report, index) {
-        return (report.layout === "c" || report.layout === "i") && index === report.columns.length - 1;
+        return report.columns[index].shortfourth;
     }
 
     function colour(report, index) {
@@ -54,7 +50,7 @@ export function showchart() {
     // From 0 (or below, should speeds be negative) to a round number above the
     // highest speed, in steps of 1, 2 or 5 times a power of ten.
     function speedaxis(reports) {
-        const speeds = reports.flatMap((report) => report.columns.flatMap((column) => column.speeds)).filter(Number.isFinite);
+        const speeds = reports.flatMap((report) => report.rows.flatMap((row) => row.speeds)).filter(Number.isFinite);
         const high = Math.max(0, ...speeds);
         const low = Math.min(0, ...speeds);
         if (high === low) {
@@ -70,13 +66,32 @@ export function showchart() {
         };
     }
 
+    // A tick's round figure without the sums' stray last digits; a huge one
+    // with an exponent.
+    function ticklabel(kmh) {
+        const figure = Number(kmh.toPrecision(12));
+        return Math.abs(figure) >= 1e6 ? figure.toExponential() : String(figure);
+    }
+
+    // The engine speeds of the reports' first and last rows; none before a report.
+    function rpmaxis(reports) {
+        if (reports.length === 0) {
+            return null;
+        }
+        return {
+            first: Math.min(...reports.map((report) => report.rows[0].rpm)),
+            last: Math.max(...reports.map((report) => report.rows.at(-1).rpm)),
+        };
+    }
+
     function layout(width, height, reports) {
         const speed = speedaxis(reports);
         speed.ticks = [];
         for (let i = 0; i <= Math.round((speed.high - speed.low) / speed.step); ++i) {
             const kmh = speed.low + i * speed.step;
-            speed.ticks.push({ kmh, label: printg(kmh, 6) });
+            speed.ticks.push({ kmh, label: ticklabel(kmh) });
         }
+        const rpm = rpmaxis(reports);
         // Room for the longest speed label on the left, and on the right for
         // the lines' names, or half the last engine speed's label.
         const left = 14 + 7 * Math.max(...speed.ticks.map((tick) => tick.label.length));
@@ -89,30 +104,39 @@ export function showchart() {
             top,
             bottom,
             speed,
-            x: (rpm) => left + ((rpm - firstrpm) / (lastrpm - firstrpm)) * (right - left),
+            rpm,
+            x: (value) => left + ((value - rpm.first) / (rpm.last - rpm.first)) * (right - left),
             y: (kmh) => bottom - ((kmh - speed.low) / (speed.high - speed.low)) * (bottom - top),
         };
     }
 
     const round = (value) => Math.round(value * 10) / 10;
 
-    function drawaxes(a, parent) {
-        const axes = element("g", { class: "assi", "aria-hidden": "true" }, parent);
+    // The engine speeds across, drawn once there is a report to take them from.
+    function drawrpm(a, axes) {
+        const { first, last } = a.rpm;
         // Every 1000 rpm where the labels fit, else more sparsely; both ends
         // always. Whether they fit is measured on the widest label, the last,
         // as the font the browser chose draws it (a fixed guess ran five-digit
         // labels together in wider fonts), with a quarter of its width, more
         // than a digit, between neighbours.
         const rpmlabel = (rpm) => text(String(rpm), { class: "tacca-x", x: round(a.x(rpm)), y: a.bottom + 16, "text-anchor": "middle" }, axes);
-        const widest = rpmlabel(lastrpm).getComputedTextLength();
-        const per1000 = (a.right - a.left) / 11;
-        const every = [1000, 2000, 3000, 5000].find((rpm) => (per1000 * rpm) / 1000 >= 1.25 * widest) ?? lastrpm - firstrpm;
-        for (let rpm = firstrpm; rpm <= lastrpm; rpm += 1000) {
+        const widest = rpmlabel(last).getComputedTextLength();
+        const per1000 = ((a.right - a.left) * 1000) / (last - first);
+        const every = [1000, 2000, 3000, 5000].find((rpm) => (per1000 * rpm) / 1000 >= 1.25 * widest) ?? last - first;
+        for (let rpm = first; rpm <= last; rpm += 1000) {
             const x = round(a.x(rpm));
             element("line", { class: "griglia", x1: x, x2: x, y1: a.top, y2: a.bottom }, axes);
-            if (rpm < lastrpm && (rpm - firstrpm) % every === 0 && lastrpm - rpm >= every) {
+            if (rpm < last && (rpm - first) % every === 0 && last - rpm >= every) {
                 rpmlabel(rpm);
             }
+        }
+    }
+
+    function drawaxes(a, parent) {
+        const axes = element("g", { class: "assi", "aria-hidden": "true" }, parent);
+        if (a.rpm !== null) {
+            drawrpm(a, axes);
         }
         for (const { kmh, label } of a.speed.ticks) {
             const y = round(a.y(kmh));
@@ -123,7 +147,7 @@ export function showchart() {
         text("giri/min", { class: "titolo-asse", x: a.right, y: a.bottom + 32, "text-anchor": "end" }, axes);
     }
 
-    // Each gear a line through its 23 table rows; a row whose speed is not a
+    // Each gear a line through its table rows; a row whose speed is not a
     // finite number has no point.
     function drawreport(report, a, previous, parent) {
         const group = element(
@@ -132,8 +156,8 @@ export function showchart() {
             parent
         );
         report.columns.forEach((column, index) => {
-            const points = column.speeds
-                .map((kmh, i) => [report.rpm[i], kmh])
+            const points = report.rows
+                .map((row) => [row.rpm, row.speeds[index]])
                 .filter(([, kmh]) => Number.isFinite(kmh))
                 .map(([rpm, kmh]) => `${round(a.x(rpm))},${round(a.y(kmh))}`);
             const line = element("polyline", { points: points.join(" "), stroke: colour(report, index), role: "graphics-symbol", "aria-label": column.label }, group);
@@ -148,7 +172,7 @@ export function showchart() {
     function drawnames(report, a, parent) {
         const names = element("g", { class: "nomi", "aria-hidden": "true" }, parent);
         const ends = report.columns
-            .map((column, index) => ({ column, index, y: a.y(column.speeds[column.speeds.length - 1]) }))
+            .map((column, index) => ({ column, index, y: a.y(report.rows.at(-1).speeds[index]) }))
             .filter((end) => Number.isFinite(end.y))
             .sort((p, q) => p.y - q.y);
         let below = -Infinity;
@@ -179,7 +203,7 @@ export function showchart() {
     }
 
     // The row under the pointer: a rule across the chart, a dot on each gear,
-    // and the row's figures below as the table prints them.
+    // and the row's figures below as the table printed them.
     function drawreading() {
         const report = shown[shown.length - 1];
         if (row === null || report === undefined) {
@@ -187,15 +211,16 @@ export function showchart() {
             return;
         }
         const marks = element("g", { class: "lettura", "aria-hidden": "true" }, plot);
-        const x = round(area.x(report.rpm[row]));
+        const { rpm, speeds, printed } = report.rows[row];
+        const x = round(area.x(rpm));
         element("line", { x1: x, x2: x, y1: area.top, y2: area.bottom }, marks);
         reading.replaceChildren();
-        const rpm = document.createElement("span");
-        rpm.className = "giri";
-        rpm.textContent = `${report.rpm[row]} giri/min`;
-        reading.append(rpm);
+        const engine = document.createElement("span");
+        engine.className = "giri";
+        engine.textContent = `${rpm} giri/min`;
+        reading.append(engine);
         report.columns.forEach((column, index) => {
-            const kmh = column.speeds[row];
+            const kmh = speeds[index];
             if (Number.isFinite(kmh)) {
                 element("circle", { cx: x, cy: round(area.y(kmh)), r: 4, fill: colour(report, index) }, marks);
             }
@@ -204,7 +229,7 @@ export function showchart() {
             gear.dataset.marcia = column.label;
             gear.style.setProperty("--colore", colour(report, index));
             const figure = document.createElement("b");
-            figure.textContent = printg(kmh, 3);
+            figure.textContent = printed[index];
             gear.append(column.label + " ", figure);
             reading.append(" ", gear);
         });
@@ -214,14 +239,14 @@ export function showchart() {
     // The nearest table row to a point on the chart.
     function readat(clientx) {
         const report = shown[shown.length - 1];
-        if (report === undefined || area === null) {
+        if (report === undefined || area === null || area.rpm === null) {
             return;
         }
         const x = clientx - svg.getBoundingClientRect().left;
-        const rpm = firstrpm + ((x - area.left) / (area.right - area.left)) * (lastrpm - firstrpm);
+        const rpm = area.rpm.first + ((x - area.left) / (area.right - area.left)) * (area.rpm.last - area.rpm.first);
         let nearest = 0;
-        report.rpm.forEach((value, i) => {
-            if (Math.abs(value - rpm) < Math.abs(report.rpm[nearest] - rpm)) {
+        report.rows.forEach((value, i) => {
+            if (Math.abs(value.rpm - rpm) < Math.abs(report.rows[nearest].rpm - rpm)) {
                 nearest = i;
             }
         });
@@ -237,9 +262,9 @@ export function showchart() {
             description.textContent = "Nessun prospetto ancora.";
             return;
         }
-        const top = report.rpm.length - 1;
-        const speeds = report.columns.map((column) => `${column.label} ${printg(column.speeds[top], 3)}`).join(", ");
-        let words = `Primaria ${setup(report)}. A ${report.rpm[top]} giri/min, in km/h: ${speeds}.`;
+        const top = report.rows.at(-1);
+        const speeds = report.columns.map((column, index) => `${column.label} ${top.printed[index]}`).join(", ");
+        let words = `Primaria ${setup(report)}. A ${top.rpm} giri/min, in km/h: ${speeds}.`;
         if (shown.length > 1) {
             words += ` Dietro, sbiadito, il prospetto precedente: ${setup(shown[0])}.`;
         }
@@ -285,7 +310,7 @@ export function showchart() {
         const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
         if (report !== undefined && step !== undefined) {
             event.preventDefault();
-            row = Math.min(report.rpm.length - 1, Math.max(0, (row ?? (step > 0 ? -1 : report.rpm.length)) + step));
+            row = Math.min(report.rows.length - 1, Math.max(0, (row ?? (step > 0 ? -1 : report.rows.length)) + step));
             draw();
         }
     });

@@ -6,12 +6,11 @@ import { play, untilended, untilwaiting } from "../engines/logreader.mjs";
 import { nativecase, nativereports } from "./transcripts.mjs";
 import { assertlines, placeon, readchart, suitepage } from "./chartread.mjs";
 
-// The page's figures printed as the table prints them (the page's own
-// printing, held against the native table digit for digit).
+// The rows as the program handed them to the page, printed.
 const printed = (page) =>
     page.evaluate(() => window.zefropage.reports.map((report) => ({
         labels: report.columns.map((column) => column.label),
-        rows: report.rpm.map((rpm, row) => ({ rpm, speeds: report.columns.map((column) => window.zefropage.printg(column.speeds[row], 3)) })),
+        rows: report.rows.map(({ rpm, printed }) => ({ rpm, speeds: printed })),
     })));
 
 const layouts = [
@@ -37,7 +36,7 @@ describe("the chart of a report", () => {
             await page.keyboard.press("Enter");
             await play(page.driver, nativecase(name).answers);
             const [native] = nativereports(name);
-            // The figures handed over are the doubles the table rounds: all 23 rows, digit for digit.
+            // The figures handed over are the table's: all 23 rows, digit for digit.
             assert.deepEqual(await printed(page), [{ labels: native.labels, rows: native.rows }]);
             const chart = await readchart(page);
             assert.equal(chart.reports.length, 1);
@@ -194,6 +193,28 @@ describe("reading a row", () => {
         await page.mouse.move(x, y);
         await page.waitForFunction(() => document.querySelector("#lettura .giri") !== null);
         assert.deepEqual(await readout(page), expected);
+        await page.close();
+    });
+
+    // Rows whose exact speed lies on a tie at three digits (Seconda's 25.6 at
+    // 4500 rpm): the readout shows the table's figure, not a rounding of its own.
+    it("row by row from the arrow keys, each as the table printed it", async () => {
+        const page = await openpage(browser);
+        await untilwaiting(page.driver);
+        await page.keyboard.press("Enter");
+        const ties = "three-speed-decimal-ties";
+        await play(page.driver, nativecase(ties).answers);
+        const [table] = nativereports(ties);
+        assert.equal(table.rows.find((r) => r.rpm === 4500).speeds[1], "25.6");
+        await readchart(page);
+        await page.evaluate(() => document.getElementById("graficosvg").focus());
+        const read = [];
+        for (let row = 0; row < table.rows.length; ++row) {
+            await page.keyboard.press("ArrowRight");
+            read.push(await readout(page));
+        }
+        assert.deepEqual(read, table.rows.map((r) => ({ rpm: `${r.rpm} giri/min`, gears: table.labels.map((label, i) => [label, r.speeds[i]]) })));
+        assert.deepEqual(page.errors, []);
         await page.close();
     });
 
