@@ -7,7 +7,7 @@
 
 namespace zefro {
 
-void pause(consoleinput &input, textout &out, const answerwatch &expect) {
+void pause(consoleinput &input, textout &out, const answerwatch &watch) {
     // Only a rider at a terminal can press a key.
     if (!input.isterminal() || input.ended()) {
         return;
@@ -21,8 +21,8 @@ void pause(consoleinput &input, textout &out, const answerwatch &expect) {
     }
     out << texts::pauseprompt;
     out.flush();
-    if (expect) {
-        expect(answerkind::character);
+    if (watch.expect) {
+        watch.expect(answerkind::character);
     }
     if (input.waitkey()) {
         out << linebreak;

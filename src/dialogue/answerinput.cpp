@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 #include <fast_float/fast_float.h>
 
@@ -134,7 +135,7 @@ numberanswer readnumberanswer(answerinput &input) {
     if (ec != std::errc() || ptr != last || std::isinf(value)) {
         return {numberstatus::unreadable};
     }
-    return {numberstatus::ok, value};
+    return {numberstatus::ok, value, std::move(text)};
 }
 
 } // namespace zefro

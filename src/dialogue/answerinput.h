@@ -36,6 +36,7 @@ enum class numberstatus { ok, unreadable, endofinput };
 struct numberanswer {
     numberstatus status;
     double value = 0;
+    std::string text; ///< the characters taken as the number, when it is ok
 };
 
 /// White space between answers: space, tab, newline, carriage return, vertical tab, form feed.

@@ -12,8 +12,8 @@ namespace {
 enum class outcome { accepted, rejected, ended };
 
 // Reads one figure into value, or says what the pass does instead.
-outcome askfigure(questions &ask, std::string_view prompt, double &value) {
-    const auto answer = ask.asknumber(prompt);
+outcome askfigure(questions &ask, question asked, std::string_view prompt, double &value) {
+    const auto answer = ask.asknumber(asked, prompt);
     switch (answer.status) {
     case numberstatus::ok:
         value = answer.value;
@@ -28,8 +28,8 @@ outcome askfigure(questions &ask, std::string_view prompt, double &value) {
 }
 
 // Reads a character answer into value; nothing at end of input.
-bool askletter(questions &ask, std::string_view prompt, char &value) {
-    const auto answer = ask.askchar(prompt);
+bool askletter(questions &ask, question asked, std::string_view prompt, char &value) {
+    const auto answer = ask.askchar(asked, prompt);
     if (answer) {
         value = *answer;
     }
@@ -37,30 +37,31 @@ bool askletter(questions &ask, std::string_view prompt, char &value) {
 }
 
 outcome asktyre(questions &ask, runstate &s) {
-    if (!askletter(ask, texts::tyreknown, s.tyreknown)) {
+    if (!askletter(ask, question::tyreknown, texts::tyreknown, s.tyreknown)) {
         return outcome::ended;
     }
     if (s.tyreknown == 's') {
-        const auto o = askfigure(ask, texts::circumference, s.circumference);
+        const auto o =
+            askfigure(ask, question::circumference, texts::circumference, s.circumference);
         if (o == outcome::accepted) {
             s.tyre = tyrefromcircumference(s.circumference);
         }
         return o;
     }
     ask.out() << texts::sizes << linebreak;
-    if (!askletter(ask, texts::notation, s.notation)) {
+    if (!askletter(ask, question::notation, texts::notation, s.notation)) {
         return outcome::ended;
     }
     if (s.notation != '1' && s.notation != '2') {
         ask.out() << texts::badnotation;
         return outcome::rejected;
     }
-    auto o = askfigure(ask, texts::width, s.width);
+    auto o = askfigure(ask, question::width, texts::width, s.width);
     if (o == outcome::accepted && s.notation == '2') {
-        o = askfigure(ask, texts::aspect, s.aspect);
+        o = askfigure(ask, question::aspect, texts::aspect, s.aspect);
     }
     if (o == outcome::accepted) {
-        o = askfigure(ask, texts::rim, s.rim);
+        o = askfigure(ask, question::rim, texts::rim, s.rim);
     }
     if (o == outcome::accepted) {
         s.tyre = s.notation == '1' ? tyrefrominch(s.width, s.rim)
@@ -70,9 +71,9 @@ outcome asktyre(questions &ask, runstate &s) {
 }
 
 outcome askgearing(questions &ask, runstate &s) {
-    auto o = askfigure(ask, texts::pinion, s.gears.pinion);
+    auto o = askfigure(ask, question::pinion, texts::pinion, s.gears.pinion);
     if (o == outcome::accepted) {
-        o = askfigure(ask, texts::bell, s.gears.bell);
+        o = askfigure(ask, question::bell, texts::bell, s.gears.bell);
     }
     if (o != outcome::accepted) {
         return o;
@@ -81,7 +82,7 @@ outcome askgearing(questions &ask, runstate &s) {
         ask.out() << texts::badteeth << linebreak;
         return outcome::rejected;
     }
-    if (!askletter(ask, texts::gearbox, s.gearbox)) {
+    if (!askletter(ask, question::gearbox, texts::gearbox, s.gearbox)) {
         return outcome::ended;
     }
     if (!gearboxfromanswer(s.gearbox, s.gears.mode)) {
@@ -113,7 +114,7 @@ bool runpass(questions &ask, runstate &s, reportobserver *observer) {
     if (o == outcome::ended) {
         return false;
     }
-    return askletter(ask, texts::again, s.again) && s.again == 's';
+    return askletter(ask, question::again, texts::again, s.again) && s.again == 's';
 }
 
 } // namespace zefro

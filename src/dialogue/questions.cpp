@@ -6,24 +6,34 @@ namespace zefro {
 void questions::prompt(std::string_view text, answerkind kind) {
     out_ << text;
     out_.flush();
-    if (expect_) {
-        expect_(kind);
+    if (watch_.expect) {
+        watch_.expect(kind);
     }
 }
 
-std::optional<char> questions::askchar(std::string_view text) {
+void questions::taken(question asked, std::optional<std::string_view> text) {
+    if (watch_.taken) {
+        watch_.taken(asked, text);
+    }
+}
+
+std::optional<char> questions::askchar(question asked, std::string_view text) {
     prompt(text, answerkind::character);
     const auto answer = readcharanswer(input_);
+    taken(asked,
+          answer ? std::optional<std::string_view>(std::string_view(&*answer, 1)) : std::nullopt);
     out_ << linebreak;
     return answer;
 }
 
-numberanswer questions::asknumber(std::string_view text) {
+numberanswer questions::asknumber(question asked, std::string_view text) {
     prompt(text, answerkind::number);
-    const auto answer = readnumberanswer(input_);
+    auto answer = readnumberanswer(input_);
     if (answer.status == numberstatus::unreadable) {
         input_.dropline();
     }
+    taken(asked, answer.status == numberstatus::ok ? std::optional<std::string_view>(answer.text)
+                                                   : std::nullopt);
     out_ << linebreak;
     return answer;
 }

@@ -19,8 +19,8 @@ void closingnotes(textout &out) {
 } // namespace
 
 int runzefro(textin &in, textout &out, pauser &pause, reportobserver *observer,
-             const answerwatch &expect) {
-    questions ask(in, out, expect);
+             const answerwatch &watch) {
+    questions ask(in, out, watch);
     runstate state;
     while (runpass(ask, state, observer)) {
     }

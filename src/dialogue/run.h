@@ -10,9 +10,10 @@
 namespace zefro {
 
 /// Runs passes while the rider asks for them, then the closing notes and the
-/// final pause; `observer`, if any, is told of every report, and `expect`, if
-/// any, of what each answer is for. Returns the exit status, always 0.
+/// final pause; `observer`, if any, is told of every report, and `watch` of
+/// each answer, what it is for and what was taken. Returns the exit status,
+/// always 0.
 int runzefro(textin &in, textout &out, pauser &pause, reportobserver *observer = nullptr,
-             const answerwatch &expect = {});
+             const answerwatch &watch = {});
 
 } // namespace zefro
