@@ -1,14 +1,8 @@
-// Between a run's line discipline and its program: the answer lines the program has read, noted for a link, and a link's answers typed in as the program asks for them.
+// Between a run's line discipline and its program: a link's answers typed in as the program asks for them.
 //
-// The program reads through a buffer of its own, so the page cannot see which
-// bytes it has used. What the page can see: the program reads only when that
-// buffer is empty, and it asks every question (the kind of answer it waits
-// for) in line mode, the pause's key in key mode. So each read hands over one
-// line, as a terminal's canonical mode does, and a line handed over by a read
-// is begun. Lines taken in one go by the pause, typed before it, are counted
-// one a question until the next read shows them all used.
+// Each read in line mode hands the program one line, as a terminal's canonical
+// mode does; the pause, in key mode, takes at once whatever was typed before it.
 
-const decoder = new TextDecoder();
 const newline = 0x0a;
 
 // `line` is the run's LineDiscipline; `answers` the lines of a link, sent as
@@ -20,27 +14,6 @@ export function linkinput(line, answers = []) {
     const toinput = [...answers];
     const held = []; // what the rider sent meanwhile, to send after the link
     let queued = new Uint8Array(0); // taken from the discipline, not yet handed to the program
-
-    const lines = []; // the answer lines the program was handed, as text
-    let open = false; // the last of them has not ended yet (Ctrl-D, or the pause took it unfinished)
-    let begun = 0; // how many of them the program has begun reading
-    let reported = 0; // how many it had begun when the last report came out
-
-    function note(bytes) {
-        const parts = decoder.decode(bytes).split("\n");
-        const ended = parts.length - 1;
-        parts.forEach((part, index) => {
-            if (index === ended && part === "") {
-                return;
-            }
-            if (index === 0 && open) {
-                lines[lines.length - 1] += part;
-            } else {
-                lines.push(part);
-            }
-        });
-        open = parts[ended] !== "";
-    }
 
     // The next line of what was taken, and the rest kept for later reads.
     function nextline() {
@@ -74,13 +47,6 @@ export function linkinput(line, answers = []) {
         }
     }
 
-    // A read in line mode: the program has used every byte it was handed.
-    function handed(bytes) {
-        note(bytes);
-        begun = lines.length;
-        return bytes;
-    }
-
     return {
         read() {
             if (line.keymode) {
@@ -92,19 +58,17 @@ export function linkinput(line, answers = []) {
                 queued = line.takewaiting();
             }
             if (queued.length > 0) {
-                return Promise.resolve(handed(nextline()));
+                return Promise.resolve(nextline());
             }
             return line.read().then((bytes) => {
                 queued = bytes;
-                return bytes.length === 0 ? bytes : handed(nextline());
+                return bytes.length === 0 ? bytes : nextline();
             });
         },
-        // Only the pause takes what is waiting, in key mode: lines typed
-        // before it, not begun yet.
+        // Only the pause takes what is waiting, in key mode: lines typed before it.
         takewaiting() {
             const bytes = join(queued, line.takewaiting());
             queued = new Uint8Array(0);
-            note(bytes);
             return bytes;
         },
         setkeymode: (on) => line.setkeymode(on),
@@ -114,25 +78,6 @@ export function linkinput(line, answers = []) {
         sendline: (text) => fromrider(() => line.sendline(text)),
         sendend: (text) => fromrider(() => line.sendend(text)),
         sendkey: (key) => line.sendkey(key),
-        // The program asks a question (in line mode; the pause is in key
-        // mode): it begins the next line it holds, if it holds one not begun.
-        asked() {
-            if (line.keymode) {
-                return;
-            }
-            while (begun < lines.length && answerless(lines[begun])) {
-                ++begun;
-            }
-            begun = Math.min(begun + 1, lines.length);
-        },
-        // A report is out: the lines begun so far are the ones that made it.
-        reported() {
-            reported = begun;
-        },
-        // The answer lines the program had begun reading when its last report came out.
-        get answers() {
-            return lines.slice(0, reported);
-        },
         get waiting() {
             return line.waiting;
         },
@@ -140,9 +85,4 @@ export function linkinput(line, answers = []) {
             return line.keymode;
         },
     };
-}
-
-// A line of blanks only: every question skips it for the next one.
-function answerless(text) {
-    return /^[ \t\r\v\f]*$/.test(text);
 }

@@ -1,5 +1,6 @@
 // The program's runs: each a new createZefro instance behind its own line discipline, its output in the page's log.
 import { linkinput } from "../link/linkinput.js";
+import { runanswers } from "../link/runanswers.js";
 import { LineDiscipline } from "../console/linediscipline.js";
 import { zefroreports } from "../report/reports.js";
 
@@ -27,6 +28,7 @@ export function startruns(compile, view, first) {
     let live = 0; // instances begun that have not ended yet
     let stop = () => {}; // ends the current run's input, so that its program ends
     let line = null; // the current run's line discipline, behind its link's input (linkinput.js)
+    let answers = runanswers(); // the current run's answers, for its link
     let note = ""; // a line the notice keeps in front of what it says during the current run
     let ended = false;
     let expected = "character"; // what the program's next read is for: "number" or "character"
@@ -52,7 +54,7 @@ export function startruns(compile, view, first) {
     }
 
     // A new run; `answers`, a link's answer lines, are typed in as the program asks for them.
-    function start({ answers = [], notice: told = "" } = {}) {
+    function start({ answers: linked = [], notice: told = "" } = {}) {
         // A run replaced while it waits is told its input has ended: it
         // writes its closing notes to no one and exits, and nothing keeps it.
         stop();
@@ -66,7 +68,8 @@ export function startruns(compile, view, first) {
         zefroreports.newrun();
         const discipline = new LineDiscipline((text) => view.echo(text));
         stop = () => discipline.endinput();
-        line = linkinput(discipline, answers);
+        line = linkinput(discipline, linked);
+        answers = runanswers();
         const input = line;
         const current = () => thisrun === run;
         // A program that did not start is fetched and compiled anew next time.
@@ -100,7 +103,7 @@ export function startruns(compile, view, first) {
                 reportstarts: () => current() && zefroreports.starts(),
                 report: (figures) => {
                     if (current()) {
-                        input.reported();
+                        answers.reported();
                         zefroreports.printed(figures);
                     }
                 },
@@ -110,12 +113,9 @@ export function startruns(compile, view, first) {
                 },
                 takewaiting: () => input.takewaiting(),
                 setkeymode: (on) => input.setkeymode(on),
-                expectanswer: (kind) => {
-                    if (current()) {
-                        input.asked();
-                        expect(kind);
-                    }
-                },
+                expectanswer: (kind) => current() && expect(kind),
+                // Each answer the program takes: its question's name and the text taken, null for none.
+                answer: (question, text) => current() && answers.taken(question, text),
             },
             // Each run a new instance of the one compiled module.
             instantiateWasm: (imports, receive) => {
@@ -216,9 +216,9 @@ export function startruns(compile, view, first) {
         get keymode() {
             return line.keymode;
         },
-        // The answer lines the current run had read when its last report came out.
+        // The answers that bring back the current run's last two reports, one a line.
         get answers() {
-            return line.answers;
+            return answers.lines;
         },
     };
 }

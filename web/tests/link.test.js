@@ -1,8 +1,9 @@
-// Unit tests of the link: its fragment written and read back, the answer lines a run notes for it, and a link's answers typed in.
+// Unit tests of the link: its fragment written and read back, the answers a run keeps for it, and a link's answers typed in.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { answerline, linkanswers, linkfragment, linklimit } from "../link/linkformat.js";
 import { linkinput } from "../link/linkinput.js";
+import { runanswers } from "../link/runanswers.js";
 import { LineDiscipline } from "../console/linediscipline.js";
 
 const inchpass = ["n", "1", "3.00", "10", "14", "50", "4"];
@@ -109,10 +110,9 @@ function send(input, typed) {
     lines.forEach((line) => input.sendline(line));
 }
 
-// A question as the program asks it when its own buffer is empty: it says
-// what it waits for, then reads; `typed` is what the rider types meanwhile.
+// A read as the program makes it when its own buffer is empty; `typed` is
+// what the rider types meanwhile.
 async function question(input, typed = "") {
-    input.asked();
     const reading = input.read();
     if (typed !== "") {
         send(input, typed);
@@ -124,7 +124,6 @@ async function question(input, typed = "") {
 async function pause(input, key) {
     input.setkeymode(true);
     const before = text(input.takewaiting());
-    input.asked();
     const reading = input.read();
     input.sendkey(key);
     const taken = text(await reading);
@@ -132,61 +131,84 @@ async function pause(input, key) {
     return { before, taken };
 }
 
-describe("the answer lines a run notes for its link", () => {
-    it("are those read up to the last report, the second pass's 's' among them", async () => {
-        const { input } = runinput();
-        for (const answer of inchpass) {
-            assert.equal(await question(input, answer + "\r"), answer + "\n");
-        }
-        input.reported();
-        assert.deepEqual(input.answers, inchpass);
-        // The answer to "go on?" and a pass begun but not reported are not in it.
-        await question(input, "s\r");
-        await question(input, "n\r");
-        assert.deepEqual(input.answers, inchpass);
-        for (const answer of inchpass.slice(1)) {
-            await question(input, answer + "\r");
-        }
-        input.reported();
-        assert.deepEqual(input.answers, [...inchpass, "s", ...inchpass]);
-    });
+// Answers as the program tells them: [question, text], a pass from its tyre answer.
+const circumferencepass = [["tyreknown", "s"], ["circumference", "128"], ["pinion", "13"], ["bell", "47"], ["gearbox", "i"]];
+const inchtaken = ["tyreknown", "notation", "width", "rim", "pinion", "bell", "gearbox"].map((question, at) => [question, inchpass[at]]);
+const metrictaken = [["tyreknown", "n"], ["notation", "2"], ["width", "+90"], ["aspect", "9e1"], ["rim", "10."], ["pinion", "14"], ["bell", "50"], ["gearbox", "c"]];
+const texts = (pass) => pass.map(([, text]) => text);
 
-    it("come one a read, as a terminal's canonical mode hands them, from a paste of many", async () => {
+describe("the answers a run keeps for its link", () => {
+    // A run's events: an answer taken, or "report".
+    const again = (answer) => [["again", answer]];
+    const cases = [
+        { name: "no report, no answers", events: [...inchtaken], lines: [] },
+        { name: "one report: its pass", events: [...inchtaken, "report"], lines: texts(inchtaken) },
+        {
+            name: "two reports: the first pass, s, the second",
+            events: [...circumferencepass, "report", ...again("s"), ...inchtaken, "report", ...again("n")],
+            lines: [...texts(circumferencepass), "s", ...texts(inchtaken)],
+        },
+        {
+            name: "three reports: the last two only",
+            events: [...inchtaken, "report", ...again("s"), ...circumferencepass, "report", ...again("s"), ...metrictaken, "report"],
+            lines: [...texts(circumferencepass), "s", ...texts(metrictaken)],
+        },
+        {
+            // A pass rejected (an unreadable number, then "go on?") is no report's.
+            name: "a rejected pass between two reports left out",
+            events: [...inchtaken, "report", ...again("s"), ["tyreknown", "s"], ["circumference", null], ...again("s"), ...metrictaken, "report"],
+            lines: [...texts(inchtaken), "s", ...texts(metrictaken)],
+        },
+        {
+            name: "a pass begun after the last report left out",
+            events: [...inchtaken, "report", ...again("s"), ...circumferencepass.slice(0, 3)],
+            lines: texts(inchtaken),
+        },
+    ];
+    for (const { name, events, lines } of cases) {
+        it(name, () => {
+            const run = runanswers();
+            for (const event of events) {
+                if (event === "report") {
+                    run.reported();
+                } else {
+                    run.taken(...event);
+                }
+            }
+            assert.deepEqual(run.lines, lines);
+        });
+    }
+
+    it("gives a link the same length after 100 passes as after two", () => {
+        const run = runanswers();
+        const links = [];
+        for (let pass = 0; pass < 100; ++pass) {
+            for (const answer of pass % 2 === 0 ? metrictaken : circumferencepass) {
+                run.taken(...answer);
+            }
+            run.reported();
+            run.taken("again", "s");
+            links.push(linkfragment(run.lines));
+        }
+        const two = `r=${[...texts(metrictaken), "s", ...texts(circumferencepass)].join("~")}`;
+        assert.equal(links[1], two);
+        assert.equal(links[99], two);
+    });
+});
+
+describe("a run's input", () => {
+    it("hands one line a read, as a terminal's canonical mode does, from a paste of many", async () => {
         const { input } = runinput();
         assert.equal(await question(input, "n\r1\r3.00\r"), "n\n");
         assert.equal(await question(input), "1\n");
         assert.equal(await question(input), "3.00\n");
     });
 
-    it("count a line sent before the pause as begun one a question", async () => {
+    it("gives the pause every line not yet handed over", async () => {
         const { input } = runinput();
-        send(input, "s\r128\r14\r");
-        assert.deepEqual(await pause(input, "x"), { before: "s\n128\n14\n", taken: "x" });
-        // The program takes s, 128 and 14 from its own buffer.
-        input.asked();
-        input.asked();
-        input.asked();
+        assert.equal(await question(input, "s\r128\r14\r"), "s\n");
+        assert.deepEqual(await pause(input, "x"), { before: "128\n14\n", taken: "x" });
         assert.equal(await question(input, "50\r"), "50\n");
-        assert.equal(await question(input, "4\r"), "4\n");
-        input.reported();
-        assert.deepEqual(input.answers, ["s", "128", "14", "50", "4"]);
-    });
-
-    it("leave out what was typed before the pause beyond the report", async () => {
-        const { input } = runinput();
-        send(input, [...inchpass, "n", ""].join("\r"));
-        await pause(input, "x");
-        inchpass.forEach(() => input.asked());
-        input.reported();
-        assert.deepEqual(input.answers, inchpass);
-    });
-
-    it("leave out the keys of the pause", async () => {
-        const { input } = runinput();
-        await pause(input, "s");
-        await question(input, "n\r");
-        input.reported();
-        assert.deepEqual(input.answers, ["n"]);
     });
 });
 
@@ -218,7 +240,5 @@ describe("a link's answers typed in", () => {
         assert.equal(await question(screen.input), "1\n");
         assert.equal(await question(screen.input), "3.00\n");
         assert.equal(screen.echoed, "n\r\n1\r\n3.00\r\n");
-        screen.input.reported();
-        assert.deepEqual(screen.input.answers, ["n", "1", "3.00"]);
     });
 });
