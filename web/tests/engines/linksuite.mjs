@@ -1,5 +1,5 @@
-// Links to a setup in every engine: a pass typed and its link copied, links opened in a new page, from a changed
-// fragment, offline and from disk, and fragments that are not links.
+// Links to a setup in every engine: a pass typed and its link copied, the link of 100 passes, links opened in a new
+// page, from a changed fragment, offline and from disk, and fragments that are not links.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { sitedir, siteurl } from "../browser/chromium.mjs";
@@ -8,7 +8,7 @@ import { nativecase, nativereports, questions, reportsin, typedtranscript } from
 import { subfolderhost } from "./host.mjs";
 import { workercontrols } from "./phoneapp.mjs";
 import { copiedtext, untilpanel } from "./reportpanel.mjs";
-import { cursorline, openpage, pagestate, play, screenlines, typeline, until, untilshown, untilwaiting } from "./logreader.mjs";
+import { cursorline, openpage, pagestate, paste, play, screenlines, typeline, until, untilshown, untilwaiting } from "./logreader.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
 const badlink = "Link non valido: il programma parte senza risposte.";
@@ -41,6 +41,9 @@ async function fromfirstquestion(driver) {
     }
     return screen.slice(screen.findIndex((line) => line.startsWith(questions[0])));
 }
+
+// The figures of the current run's reports as the program handed them over, without where their text lies.
+const reportfigures = (driver) => driver.evaluate(() => window.zefropage.reports.map(({ start, end, text, ...figures }) => figures));
 
 // The elements of the page outside the log's box (#terminale), by tag, id and class.
 const pageelements = (driver) =>
@@ -121,6 +124,42 @@ export function linkchecks(name, engine, places) {
                 assertlines(chart, chart.reports[1], second);
                 // Its link is the one it was opened with.
                 assert.equal((await copiedtext(driver, "Copia link")).text, `${url()}#${twopasses}`);
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("copies, after 100 passes pasted, a link as short as two passes' that brings back the last two reports", async (t) => {
+                const inch = nativecase("inch-tyre-four-speed").answers.slice(0, 7);
+                // The last two passes: the first's two answers on one line, as the program reads them.
+                const passes = [...Array(98).fill(inch), ["s 128", "13", "47", "i"], ["s", "91", "19", "56", "3"]];
+                await opennew(driver, url());
+                await pastpause(driver);
+                await paste(driver, passes.map((pass) => pass.join("\n")).join("\ns\n") + "\n");
+                await untilwaiting(driver, 120000);
+                assert.equal(await cursorline(driver), questions[9]);
+                const earlier = await reportfigures(driver);
+                assert.equal(earlier.length, 100);
+                // The log keeps the newest lines: the last two reports among them.
+                const reports = reportsin(await screenlines(driver)).slice(-2);
+                const chart = await readchart(driver);
+                const copied = await copiedtext(driver, "Copia link");
+                assert.equal(copied.error, null);
+                assert.equal(copied.text, `${url()}#${twopasses}`);
+                t.diagnostic(`link after 100 passes: ${copied.text.length} characters, ${twopasses.length} after the "#"`);
+
+                await opennew(driver, copied.text);
+                await pastpause(driver);
+                assert.equal(await cursorline(driver), questions[9]);
+                const shown = reportsin(await screenlines(driver));
+                const tables = (list) => list.map(({ labels, rows }) => ({ labels, rows }));
+                assert.deepEqual(tables(shown), tables(reports));
+                assert.deepEqual(await reportfigures(driver), earlier.slice(-2));
+                // The chart is set up once the browser is idle, then draws in a frame of its own.
+                const reopened = await until(driver, "the chart's two reports", async () => {
+                    const drawn = await readchart(driver);
+                    return drawn.reports.length === 2 && drawn;
+                });
+                assert.deepEqual(reopened.legend, chart.legend);
+                assert.deepEqual(reopened.reports, chart.reports);
                 assert.deepEqual(driver.errors, []);
             });
 
