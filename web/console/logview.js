@@ -22,10 +22,25 @@ export class LogView {
         // never measured as the program writes (a measure then would lay the
         // log out again at every write). A reader there stays there as lines
         // come and as the log changes size (a phone's keyboard opening
-        // shortens it); one scrolled back stays put.
+        // shortens it); one scrolled back stays put. Only a scroll upwards
+        // leaves the end: text growing below, or laid out again in another
+        // font, moves nothing up.
         this.atend = true;
         this.following = false; // a scroll to the end is due in the next frame
-        element.addEventListener("scroll", () => (this.atend = this.isatend()), { passive: true });
+        this.lasttop = 0;
+        element.addEventListener(
+            "scroll",
+            () => {
+                const top = element.scrollTop;
+                if (this.isatend()) {
+                    this.atend = true;
+                } else if (top < this.lasttop) {
+                    this.atend = false;
+                }
+                this.lasttop = top;
+            },
+            { passive: true }
+        );
         new ResizeObserver(() => this.follow()).observe(element);
     }
 
@@ -35,15 +50,14 @@ export class LogView {
     }
 
     // Shows the newest line in the next frame, once however many writes came,
-    // if the reader is at the end.
+    // if the reader is at the end now.
     follow() {
         if (this.atend && !this.following) {
             this.following = true;
             requestAnimationFrame(() => {
                 this.following = false;
-                if (this.atend) {
-                    this.element.scrollTop = this.element.scrollHeight;
-                }
+                this.element.scrollTop = this.element.scrollHeight;
+                this.lasttop = this.element.scrollTop;
             });
         }
     }
