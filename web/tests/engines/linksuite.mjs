@@ -42,6 +42,14 @@ async function fromfirstquestion(driver) {
     return screen.slice(screen.findIndex((line) => line.startsWith(questions[0])));
 }
 
+// The chart once it draws `count` reports: it is set up when the browser is
+// idle, which a busy machine may put off, then draws in a frame of its own.
+const drawnchart = (driver, count) =>
+    until(driver, `the chart's ${count} reports`, async () => {
+        const chart = await readchart(driver);
+        return chart.reports.length === count && chart;
+    });
+
 // The figures of the current run's reports as the program handed them over, without where their text lies.
 const reportfigures = (driver) => driver.evaluate(() => window.zefropage.reports.map(({ start, end, text, ...figures }) => figures));
 
@@ -89,8 +97,7 @@ export function linkchecks(name, engine, places) {
                 const typed = typedtranscript(native);
                 const shown = typed.slice(0, typed.indexOf(`${questions[9]} n`)).concat(questions[9]);
                 assert.deepEqual(await fromfirstquestion(driver), shown);
-                const chart = await readchart(driver);
-                assert.equal(chart.reports.length, 1);
+                const chart = await drawnchart(driver, 1);
                 assertlines(chart, chart.reports[0], nativereports("inch-tyre-four-speed")[0]);
                 // The rider goes on from there.
                 await typeline(driver, "s");
@@ -116,7 +123,7 @@ export function linkchecks(name, engine, places) {
                     shown.map(({ labels, rows }) => ({ labels, rows })),
                     [first, second].map(({ labels, rows }) => ({ labels, rows }))
                 );
-                const chart = await readchart(driver);
+                const chart = await drawnchart(driver, 2);
                 assert.deepEqual(chart.legend, ["13/47 · 128 cm (precedente)", "19/56 · 91 cm"]);
                 assert.deepEqual(chart.reports.map((report) => report.previous), [true, false]);
                 assert.ok(chart.reports[0].opacity < 0.6 && chart.reports[1].opacity === 1, JSON.stringify(chart.reports.map((report) => report.opacity)));
@@ -140,7 +147,7 @@ export function linkchecks(name, engine, places) {
                 assert.equal(earlier.length, 100);
                 // The log keeps the newest lines: the last two reports among them.
                 const reports = reportsin(await screenlines(driver)).slice(-2);
-                const chart = await readchart(driver);
+                const chart = await drawnchart(driver, 2);
                 const copied = await copiedtext(driver, "Copia link");
                 assert.equal(copied.error, null);
                 assert.equal(copied.text, `${url()}#${twopasses}`);
@@ -153,11 +160,7 @@ export function linkchecks(name, engine, places) {
                 const tables = (list) => list.map(({ labels, rows }) => ({ labels, rows }));
                 assert.deepEqual(tables(shown), tables(reports));
                 assert.deepEqual(await reportfigures(driver), earlier.slice(-2));
-                // The chart is set up once the browser is idle, then draws in a frame of its own.
-                const reopened = await until(driver, "the chart's two reports", async () => {
-                    const drawn = await readchart(driver);
-                    return drawn.reports.length === 2 && drawn;
-                });
+                const reopened = await drawnchart(driver, 2);
                 assert.deepEqual(reopened.legend, chart.legend);
                 assert.deepEqual(reopened.reports, chart.reports);
                 assert.deepEqual(driver.errors, []);
@@ -210,7 +213,7 @@ export function linkchecks(name, engine, places) {
                         await opennew(driver, `${url()}#${twopasses}`);
                         await pastpause(driver);
                         await untilshown(driver, "Hai scelto la primaria 19/56.");
-                        assert.equal((await readchart(driver)).reports.length, 2);
+                        await drawnchart(driver, 2);
                         assert.deepEqual(driver.errors, []);
                     } finally {
                         await driver.offline?.(false);
