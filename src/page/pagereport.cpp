@@ -1,53 +1,17 @@
-// The report's figures to the page: one call with plain numbers, a text and
-// three arrays in the program's memory, which the page copies before the call
-// returns.
+// The report's figures to the page: one call with a text and three arrays in
+// the program's memory, which the page copies before the call returns.
 #include "page/pagereport.h"
 
 #include <algorithm>
 #include <array>
-#include <emscripten.h>
 #include <string_view>
 
+#include "console/browser/pagecalls.h"
 #include "console/textout.h"
 
 namespace zefro {
 
 namespace {
-
-EM_JS(void, pagereportstarts, (), { Module.zefroterminal.reportstarts(); });
-
-// `texts` holds, each ended by a newline: the pinion, the bell and the
-// circumference; the columns' labels; then the rows' printed speeds, row by
-// row. `speeds` holds the same speeds' doubles in that order, `rpms` the rows'
-// engine speeds, `shortfourths` a flag a column.
-EM_JS(void, pagereportprinted,
-      (const char *texts, const int *rpms, int rows, const double *speeds, const int *shortfourths,
-       int columns),
-      {
-          const lines = UTF8ToString(texts).split("\n");
-          const gears = [];
-          for (let c = 0; c < columns; ++c) {
-              gears.push(
-                  {label : lines[3 + c], shortfourth : HEAP32[(shortfourths >> 2) + c] != 0});
-          }
-          const table = [];
-          for (let r = 0; r < rows; ++r) {
-              const first = r * columns;
-              const start = (speeds >> 3) + first;
-              table.push({
-                  rpm : HEAP32[(rpms >> 2) + r],
-                  printed : lines.slice(3 + columns + first, 3 + columns + first + columns),
-                  speeds : Array.from(HEAPF64.subarray(start, start + columns))
-              });
-          }
-          Module.zefroterminal.report({
-              pinion : lines[0],
-              bell : lines[1],
-              circumference : lines[2],
-              columns : gears,
-              rows : table
-          });
-      });
 
 // The header label without the spaces and newline that lay out the header line.
 std::string_view trimmed(std::string_view label) {
@@ -78,7 +42,7 @@ class fixedtext final : public textsink {
 } // namespace
 
 void pagereport::reportstarts() {
-    pagereportstarts();
+    pagecalls::reportstarts();
 }
 
 // Fixed room, no allocation: a layout has five columns at most. The figures
@@ -108,7 +72,7 @@ void pagereport::reportprinted(const gearing &gears, const tyrefigures &tyre,
             out << speed << '\n';
         }
     }
-    pagereportprinted(texts.text(), rpms.data(), tablerows, speeds.data(), shortfourths.data(),
+    pagecalls::report(texts.text(), rpms.data(), tablerows, speeds.data(), shortfourths.data(),
                       static_cast<int>(columns));
 }
 

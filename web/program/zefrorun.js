@@ -3,6 +3,7 @@ import { linkinput } from "../link/linkinput.js";
 import { runanswers } from "../link/runanswers.js";
 import { LineDiscipline } from "../console/linediscipline.js";
 import { zefroreports } from "../report/reports.js";
+import { checkedcalls } from "./pagecalls.js";
 
 // Whether an error is the program's own: a trap in its WebAssembly, or an
 // error its glue (zefro-web.js) throws, where it was thrown (an error event's
@@ -92,7 +93,8 @@ export function startruns(compile, view, first) {
         };
         ++live;
         createZefro({
-            zefroterminal: {
+            // The calls the program makes to the page (pagecalls.js).
+            zefroterminal: checkedcalls({
                 write: (bytes) => {
                     if (current()) {
                         zefroreports.output(bytes);
@@ -116,7 +118,7 @@ export function startruns(compile, view, first) {
                 expectanswer: (kind) => current() && expect(kind),
                 // Each answer the program takes: its question's name and the text taken, null for none.
                 answer: (question, text) => current() && answers.taken(question, text),
-            },
+            }),
             // Each run a new instance of the one compiled module.
             instantiateWasm: (imports, receive) => {
                 compiled

@@ -1,24 +1,18 @@
-// Key-at-a-time mode in a browser page: the page's line discipline stops
-// echoing and editing, and hands over each key as it comes.
+// Key-at-a-time mode in a browser page: the page takes one key by itself (a
+// key pressed, an input method's first character, a tap) and hands it over.
 #include "console/keymode.h"
 
-#include <emscripten.h>
+#include "console/browser/pagecalls.h"
 
 namespace zefro {
 
-namespace {
-
-EM_JS(void, pagekeymode, (int on), { Module.zefroterminal.setkeymode(on !== 0); });
-
-} // namespace
-
 keymode::keymode(int) : changed_(true) {
-    pagekeymode(1);
+    pagecalls::setkeymode(true);
 }
 
 keymode::~keymode() {
     if (changed_) {
-        pagekeymode(0);
+        pagecalls::setkeymode(false);
     }
 }
 

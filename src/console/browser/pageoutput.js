@@ -1,4 +1,5 @@
-// Standard output written straight to the page's terminal. Emscripten's own
+// Standard output written straight to the page's log (the call write of
+// pagecalls.h). Emscripten's own
 // standard output holds text back until a newline, and a prompt has none:
 // here every write (every flush of the program's stream) reaches the page at
 // once, and the program needs no file system at all.

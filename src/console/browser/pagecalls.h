@@ -1,0 +1,47 @@
+// Every call between the program and its page, in one place: the program's
+// side. The page answers each as the method of the same name of
+// Module.zefroterminal, which web/program/pagecalls.js declares on its side;
+// a test holds the two lists, and the page's test stand-in, to each other.
+#pragma once
+
+namespace zefro::pagecalls {
+
+// write(bytes): the program's output, each flush of it as it happens (a view
+// into the program's memory, valid during the call only). Made by the C
+// library's fd_write, which pageoutput.js gives the page.
+
+/// read(): waits for the rider's next bytes and puts up to `size` of them at
+/// `to`; the number put, 0 once the input has ended. The only call that
+/// waits: the program is suspended (Asyncify) until the page answers.
+int read(char *to, int size);
+
+/// takewaiting(): whether the rider has sent bytes the program has not taken;
+/// the page hands them all over at once, and read takes them without waiting.
+bool inputwaiting();
+
+/// setkeymode(on): true while the program waits for one key (the pause),
+/// false when it reads whole lines again.
+void setkeymode(bool on);
+
+/// expectanswer(kind): what the next read is for, "number" or "character",
+/// told before it, so that the page offers the keyboard it needs.
+void expectanswer(bool number);
+
+/// answer(question, text): an answer the program took, after it read it: the
+/// question's name and the text it took, `size` bytes at `text`; a null text
+/// for an answer it could not take.
+void answer(const char *question, const char *text, int size);
+
+/// reportstarts(): a report's text begins in the output.
+void reportstarts();
+
+/// report(figures): the report just printed. `texts` holds, each ended by a
+/// newline, the pinion, the bell and the circumference as printed, the
+/// columns' labels, then the rows' printed speeds row by row; `speeds` the
+/// same speeds' doubles in that order; `rpms` the rows' engine speeds;
+/// `shortfourths` a flag a column. The page copies them before the call
+/// returns.
+void report(const char *texts, const int *rpms, int rows, const double *speeds,
+            const int *shortfourths, int columns);
+
+} // namespace zefro::pagecalls
