@@ -30,33 +30,16 @@ document.getElementById("nuova").addEventListener("click", () => {
 field.focus({ preventScroll: true });
 keepoffline(zefroruns.firstwait);
 
-// For the tests: where the run stands.
-window.zefropage = {
-    get runs() {
-        return zefroruns.runs;
-    },
-    // Instances of the program begun and not ended (zefrorun.js).
-    get live() {
-        return zefroruns.live;
-    },
-    get ended() {
-        return zefroruns.ended;
-    },
-    get waiting() {
-        return zefroruns.waiting;
-    },
-    get keymode() {
-        return zefroruns.keymode;
-    },
-    // The current run's reports as the program handed them over (reports.js).
-    get reports() {
-        return zefroreports.reports;
-    },
-    // The answer lines the current run had read at its last report (linkinput.js).
-    get answers() {
-        return zefroruns.answers;
-    },
-};
+// For the tests and any outside check, the run's state: the runs begun, the
+// instances not ended (zefrorun.js), whether the run has ended, waits for the
+// rider, or waits for one key; the current run's reports as the program
+// handed them over (reports.js); the answers of the passes its link holds
+// (runanswers.js).
+window.zefropage = {};
+for (const name of ["runs", "live", "ended", "waiting", "keymode", "answers"]) {
+    Object.defineProperty(window.zefropage, name, { get: () => zefroruns[name], enumerable: true });
+}
+Object.defineProperty(window.zefropage, "reports", { get: () => zefroreports.reports, enumerable: true });
 
 // A link opened in this page from now on starts its run at once; the link
 // of the current run is copied or shared from the report's buttons.
