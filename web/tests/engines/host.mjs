@@ -26,7 +26,6 @@ export async function subfolderhost(root, folder = "zefro") {
         const file = wanted.startsWith(prefix) && path.join(root, wanted.slice(prefix.length) || "index.html");
         const found = file && file.startsWith(root) && statSync(file, { throwIfNoEntry: false });
         if (found && failing.has(path.basename(file))) {
-            failing.delete(path.basename(file));
             response.writeHead(503).end();
             return;
         }
@@ -45,7 +44,7 @@ export async function subfolderhost(root, folder = "zefro") {
         socket.on("close", () => sockets.delete(socket));
     });
     let port = 0;
-    const failing = new Set(); // files whose next request fails, as on a bad network
+    const failing = new Set(); // files whose requests fail, as on a bad network
     const host = {
         url: "",
         start: () =>
@@ -56,8 +55,9 @@ export async function subfolderhost(root, folder = "zefro") {
                     resolve();
                 })
             ),
-        // The next request for the file `name` answered 503, the ones after served.
-        failnext: (name) => failing.add(name),
+        // Requests for the file `name` answered 503 from now on, or served again.
+        fail: (name) => failing.add(name),
+        serve: (name) => failing.delete(name),
         // Closed, and every open connection cut, as when the network goes.
         stop: () =>
             new Promise((resolve) => {

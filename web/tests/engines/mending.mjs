@@ -46,11 +46,15 @@ export function mendingchecks(name, engine) {
     });
 
     describe(`${name}, failures that mend`, () => {
-        it("fetches and compiles the program again on a retry after the network failed it once", async () => {
-            host.failnext("zefro-web.wasm");
+        it("fetches and compiles the program again on a retry once the network is back", async () => {
+            // Every request for the program fails (the head's early fetch
+            // and the page's own, which some engines do not share) until
+            // the network is back.
+            host.fail("zefro-web.wasm");
             await openpage(driver, host.url);
             await untilended(driver);
             assert.equal((await pagestate(driver)).notice, "Il programma non si è avviato: Invio o R per riprovare.");
+            host.serve("zefro-web.wasm");
             await driver.press("Enter");
             await untilwaiting(driver);
             assert.equal(await cursorline(driver), pauseprompt);
