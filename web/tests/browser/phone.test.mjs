@@ -259,10 +259,13 @@ describe("the log read back on a phone (390×844)", () => {
         await page.$eval("#registro", (log) => (log.scrollTop = 200));
         await typeline(page.driver, "s");
         await untilwaiting(page.driver);
+        // The log follows its newest line in the next frame, not at each write.
+        await frames(page);
         assert.equal((await page.evaluate(pageplaces)).scrolltop, 200);
         await page.$eval("#registro", (log) => (log.scrollTop = log.scrollHeight));
         await typeline(page.driver, "s");
         await untilwaiting(page.driver);
+        await frames(page);
         const at = await page.evaluate(pageplaces);
         assert.ok(Math.abs(at.scrolltop - at.scrollend) <= 1, JSON.stringify(at));
         assert.equal(await cursorline(page.driver), questions[2]);
