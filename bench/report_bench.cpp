@@ -1,5 +1,5 @@
-// printreport of a full comparison-layout report into output that drops
-// everything: the cost of formatting alone.
+// A full comparison-layout report made and printed into output that drops
+// everything: the cost of computing and formatting alone.
 
 #include <benchmark/benchmark.h>
 
@@ -16,11 +16,10 @@ class discard final : public zefro::textsink {
 void printreport(benchmark::State &state) {
     const zefro::gearing gears{13, 47, zefro::gearboxmode::comparison};
     const auto tyre = zefro::tyrefrommetric(90, 90, 10);
-    const auto figures = zefro::layoutfigures(gears, tyre);
     discard nowhere;
     zefro::textout out(nowhere);
     for (auto _ : state) {
-        zefro::printreport(out, gears, tyre, figures);
+        zefro::printreport(out, zefro::makereport(gears, tyre, out.digits()));
     }
 }
 

@@ -18,14 +18,12 @@ constexpr double third = 25.0 / 9.0;
 constexpr double top = 23.0 / 11.0;
 constexpr double shortfourth = 7.0 / 3.0;
 
-// Each gear once, with the constant it has in the four-speed box. A gear that
-// can be a layout's last column (the third on) has in its header label the
-// space and newline that end the header line, as the last column prints it.
+// Each gear once, with the constant it has in the four-speed box.
 constexpr gearcolumn prima{"Prima: ", "Prima", first, 18, 10};
 constexpr gearcolumn seconda{"Seconda: ", "Seconda", secondoffour, 10, 10};
-constexpr gearcolumn terza{"Terza: ", "Terza \n", third, 10, 10};
-constexpr gearcolumn quarta{"Quarta: ", "Quarta \n", top, 10, 10};
-constexpr gearcolumn quartacorta{"Quarta corta: ", "Quarta corta \n", shortfourth, 16, 14, true};
+constexpr gearcolumn terza{"Terza: ", "Terza", third, 10, 10};
+constexpr gearcolumn quarta{"Quarta: ", "Quarta", top, 10, 10};
+constexpr gearcolumn quartacorta{"Quarta corta: ", "Quarta corta", shortfourth, 16, 14, true};
 
 // The same gear with another constant.
 constexpr gearcolumn geared(gearcolumn column, double constant) {
@@ -40,16 +38,10 @@ constexpr gearcolumn madeshort(gearcolumn column) {
     return column;
 }
 
-// A column that another one follows on the header line: its label without the line's end.
-constexpr gearcolumn followed(gearcolumn column) {
-    column.headerlabel.remove_suffix(2);
-    return column;
-}
-
 constexpr std::array threespeed{prima, geared(seconda, secondofthree), geared(terza, top)};
-constexpr std::array fourspeed{prima, seconda, followed(terza), quarta};
-constexpr std::array withshortfourth{prima, seconda, followed(terza), madeshort(quarta)};
-constexpr std::array comparison{prima, seconda, followed(terza), followed(quarta), quartacorta};
+constexpr std::array fourspeed{prima, seconda, terza, quarta};
+constexpr std::array withshortfourth{prima, seconda, terza, madeshort(quarta)};
+constexpr std::array comparison{prima, seconda, terza, quarta, quartacorta};
 
 } // namespace
 

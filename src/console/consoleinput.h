@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "console/textin.h"
+#include "io/textin.h"
 
 namespace zefro {
 

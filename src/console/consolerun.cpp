@@ -7,7 +7,7 @@
 #include "console/consoleinput.h"
 #include "console/pause.h"
 #include "console/splash.h"
-#include "console/textout.h"
+#include "io/textout.h"
 #include "dialogue/run.h"
 
 namespace zefro {

@@ -1,7 +1,7 @@
 // A whole run on the process's own console, as every program's main starts it.
 #pragma once
 
-#include "console/answerkind.h"
+#include "io/answerwatch.h"
 #include "dialogue/reportobserver.h"
 
 namespace zefro {

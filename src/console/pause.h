@@ -1,9 +1,9 @@
 // Waiting for a key, as the console's pause command does.
 #pragma once
 
-#include "console/answerkind.h"
+#include "io/answerwatch.h"
 #include "console/consoleinput.h"
-#include "console/textout.h"
+#include "io/textout.h"
 
 namespace zefro {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "console/pauser.h"
-#include "console/textout.h"
+#include "io/pauser.h"
+#include "io/textout.h"
 
 namespace zefro {
 

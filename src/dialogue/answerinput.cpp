@@ -117,11 +117,11 @@ numberanswer readnumberanswer(answerinput &input) {
         c = input.peek();
     }
     if (!c) {
-        return {numberstatus::endofinput};
+        return {numberstatus::endofinput, 0, {}};
     }
     std::string text;
     if (!scannumber(input, text)) {
-        return {numberstatus::unreadable};
+        return {numberstatus::unreadable, 0, {}};
     }
     // One converter on every platform: some standard libraries (Emscripten's,
     // Apple's) have no floating-point from_chars. fast_float, like from_chars,
@@ -133,7 +133,7 @@ numberanswer readnumberanswer(answerinput &input) {
     double value = 0;
     const auto [ptr, ec] = fast_float::from_chars(first, last, value);
     if (ec != std::errc() || ptr != last || std::isinf(value)) {
-        return {numberstatus::unreadable};
+        return {numberstatus::unreadable, 0, {}};
     }
     return {numberstatus::ok, value, std::move(text)};
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/textin.h"
+#include "io/textin.h"
 
 namespace zefro {
 

@@ -100,15 +100,15 @@ bool runpass(questions &ask, runstate &s, reportobserver *observer) {
         o = askgearing(ask, s);
     }
     if (o == outcome::accepted) {
-        const auto figures = layoutfigures(s.gears, s.tyre);
+        const auto report = makereport(s.gears, s.tyre, ask.out().digits());
         if (observer != nullptr) {
             ask.out().flush();
             observer->reportstarts();
         }
-        printreport(ask.out(), s.gears, s.tyre, figures);
+        printreport(ask.out(), report);
         if (observer != nullptr) {
             ask.out().flush();
-            observer->reportprinted(s.gears, s.tyre, figures);
+            observer->reportprinted(report);
         }
     }
     if (o == outcome::ended) {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "console/answerkind.h"
-#include "console/textin.h"
-#include "console/textout.h"
+#include "io/answerwatch.h"
+#include "io/textin.h"
+#include "io/textout.h"
 #include "dialogue/answerinput.h"
 
 namespace zefro {

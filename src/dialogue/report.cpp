@@ -1,5 +1,8 @@
-// Printing the speed report in the output's general notation.
+// The speed report: every figure formatted once, in the output's general
+// notation, then laid out in the summary and the table.
 #include "dialogue/report.h"
+
+#include <string_view>
 
 #include "texts.h"
 
@@ -14,27 +17,57 @@ std::vector<gearfigures> layoutfigures(const gearing &gears, const tyrefigures &
     return figures;
 }
 
-void printreport(textout &out, const gearing &gears, const tyrefigures &tyre,
-                 std::span<const gearfigures> figures) {
-    out << texts::primary << gears.pinion << "/" << gears.bell << ". " << linebreak;
-    out << texts::ratios << linebreak;
+speedreport makereport(const gearing &gears, const tyrefigures &tyre, int summarydigits) {
+    const auto figures = layoutfigures(gears, tyre);
+    speedreport report{generaltext(gears.pinion, summarydigits),
+                       generaltext(gears.bell, summarydigits),
+                       {},
+                       generaltext(tyre.diameter, summarydigits),
+                       generaltext(tyre.circumference, summarydigits),
+                       {}};
     for (const auto &gear : figures) {
+        report.columns.push_back({gear.column, generaltext(gear.ratio, summarydigits)});
+    }
+    for (int row = 0; row < tablerows; ++row) {
+        reportrow line{tablerpm(row), {}};
+        for (const auto &gear : figures) {
+            const double kmh = roadspeed(line.rpm, gear.factor);
+            line.speeds.push_back({kmh, generaltext(kmh, tabledigits)});
+        }
+        report.rows.push_back(std::move(line));
+    }
+    return report;
+}
+
+void printreport(textout &out, const speedreport &report) {
+    out << texts::primary << report.pinion << "/" << report.bell << ". " << linebreak;
+    out << texts::ratios << linebreak;
+    for (const auto &gear : report.columns) {
         out << gear.column.summarylabel << fieldwidth{4} << gear.ratio << linebreak;
     }
-    out << texts::diameter << tyre.diameter << texts::centimetres << linebreak;
-    out << texts::rolling << tyre.circumference << texts::centimetres << linebreak << linebreak;
+    out << texts::diameter << report.diameter << texts::centimetres << linebreak;
+    out << texts::rolling << report.circumference << texts::centimetres << linebreak << linebreak;
 
+    // The last label ends the header line with a space and a newline inside
+    // its field, so both count toward its width.
     out << linebreak;
-    for (const auto &gear : figures) {
-        out << fieldwidth{gear.column.headerwidth} << gear.column.headerlabel;
+    for (std::size_t c = 0; c < report.columns.size(); ++c) {
+        const auto &column = report.columns[c].column;
+        const std::string_view label = column.headerlabel;
+        out << fieldwidth{column.headerwidth};
+        if (c + 1 == report.columns.size()) {
+            out << std::string(label) + " \n";
+        } else {
+            out << label;
+        }
     }
     out << linebreak;
 
-    for (int row = 0; row < tablerows; ++row) {
-        const int rpm = tablerpm(row);
-        out << fieldwidth{6} << rpm << ": " << significant{3};
-        for (const auto &gear : figures) {
-            out << fieldwidth{gear.column.rowwidth} << roadspeed(rpm, gear.factor);
+    out << significant{tabledigits};
+    for (const auto &row : report.rows) {
+        out << fieldwidth{6} << row.rpm << ": ";
+        for (std::size_t c = 0; c < row.speeds.size(); ++c) {
+            out << fieldwidth{report.columns[c].column.rowwidth} << row.speeds[c].printed;
         }
         out << linebreak << linebreak;
     }

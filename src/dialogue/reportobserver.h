@@ -1,10 +1,6 @@
 // Whoever watches a run's reports as they are printed (the browser page draws them).
 #pragma once
 
-#include <span>
-
-#include "calc/gearbox.h"
-#include "calc/tyre.h"
 #include "dialogue/report.h"
 
 namespace zefro {
@@ -16,10 +12,8 @@ class reportobserver {
   public:
     virtual ~reportobserver() = default;
     virtual void reportstarts() = 0;
-    /// The figures the report was printed from; the table's speeds are
-    /// roadspeed(tablerpm(row), figure.factor).
-    virtual void reportprinted(const gearing &gears, const tyrefigures &tyre,
-                               std::span<const gearfigures> figures) = 0;
+    /// The report just printed: the same value the text was printed from.
+    virtual void reportprinted(const speedreport &report) = 0;
 
   protected:
     reportobserver() = default;

@@ -1,10 +1,10 @@
 // A whole run of the calculator over the streams it is given.
 #pragma once
 
-#include "console/answerkind.h"
-#include "console/pauser.h"
-#include "console/textin.h"
-#include "console/textout.h"
+#include "io/answerwatch.h"
+#include "io/pauser.h"
+#include "io/textin.h"
+#include "io/textout.h"
 #include "dialogue/reportobserver.h"
 
 namespace zefro {

@@ -1,56 +1,14 @@
-// What the program's next read of an answer is for, and what it took, for
-// whoever offers the rider a keyboard or keeps the answers.
+// Who is told what each read of an answer is for, and what it took: a page
+// that offers the rider a keyboard or keeps the answers.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string_view>
 
+#include "io/questionlist.h"
+
 namespace zefro {
-
-/// A number, or one character (a one-letter answer, or the pause's key).
-enum class answerkind { number, character };
-
-/// The questions whose answers the program takes. The pause's key answers none.
-enum class question {
-    tyreknown,
-    circumference,
-    notation,
-    width,
-    aspect,
-    rim,
-    pinion,
-    bell,
-    gearbox,
-    again
-};
-
-/// The question's name, for whoever keeps answers outside the program (the page).
-constexpr const char *questionname(question asked) {
-    switch (asked) {
-    case question::tyreknown:
-        return "tyreknown";
-    case question::circumference:
-        return "circumference";
-    case question::notation:
-        return "notation";
-    case question::width:
-        return "width";
-    case question::aspect:
-        return "aspect";
-    case question::rim:
-        return "rim";
-    case question::pinion:
-        return "pinion";
-    case question::bell:
-        return "bell";
-    case question::gearbox:
-        return "gearbox";
-    case question::again:
-        break;
-    }
-    return "again";
-}
 
 /// Told of the answers as they are read. `expect` hears what each read of an
 /// answer or the pause's key is for, before it is read, so that a page can

@@ -1,5 +1,5 @@
 // Items padded into their fields; numbers formatted by the C library.
-#include "console/textout.h"
+#include "io/textout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +16,11 @@ constexpr int numberroom = 48;
 
 std::string_view formatted(const char *digits, int length) {
     return std::string_view(digits, static_cast<std::size_t>(std::min(length, numberroom - 1)));
+}
+
+// %g at `precision` significant digits, the C library's rounding.
+std::string_view general(char (&digits)[numberroom], double x, int precision) {
+    return formatted(digits, std::snprintf(digits, sizeof digits, "%.*g", precision, x));
 }
 
 } // namespace
@@ -49,9 +54,13 @@ textout &textout::operator<<(int n) {
 
 textout &textout::operator<<(double x) {
     char digits[numberroom];
-    const int length = std::snprintf(digits, sizeof digits, "%.*g", precision_, x);
-    item(formatted(digits, length));
+    item(general(digits, x, precision_));
     return *this;
+}
+
+std::string generaltext(double x, int digits) {
+    char text[numberroom];
+    return std::string(general(text, x, digits));
 }
 
 // Like a newline put on its own, not a formatted item: the field width waits for the next item.

@@ -59,6 +59,9 @@ class textout {
 
     void flush() { sink_.flush(); }
 
+    /// The significant digits reals are written with now.
+    int digits() const { return precision_; }
+
   private:
     // Writes one item in the pending field width, which it uses up.
     void item(std::string_view text);
@@ -67,6 +70,9 @@ class textout {
     int width_ = 0;
     int precision_ = 6;
 };
+
+/// A real as textout writes it at `digits` significant digits, unpadded.
+std::string generaltext(double x, int digits);
 
 /// Output kept in memory, whole; each flush counted.
 class textcapture final : public textsink {

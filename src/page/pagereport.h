@@ -1,4 +1,4 @@
-// The reports of a run handed to the browser page, which draws them beside the terminal.
+// The reports of a run handed to the browser page, which draws them beside the log.
 #pragma once
 
 #include "dialogue/reportobserver.h"
@@ -6,17 +6,11 @@
 namespace zefro {
 
 /// Tells the page where each report's text begins and ends in the output, and
-/// hands it the report as the page's `report` call takes it:
-///   pinion, bell, circumference: the setup's texts, at six digits;
-///   columns: [{label, shortfourth}], the header's labels, and which column is
-///     the short fourth;
-///   rows: [{rpm, printed, speeds}], each table row's engine speed, each
-///     column's speed as the table prints it, and the doubles it rounds.
+/// hands it the report the text was printed from (the page's `report` call).
 class pagereport final : public reportobserver {
   public:
     void reportstarts() override;
-    void reportprinted(const gearing &gears, const tyrefigures &tyre,
-                       std::span<const gearfigures> figures) override;
+    void reportprinted(const speedreport &report) override;
 };
 
 } // namespace zefro

@@ -1,6 +1,6 @@
 // What a run tells its answer watch: the kind of each answer before it is
 // read, then the question it answered and exactly the text taken.
-#include "console/answerkind.h"
+#include "io/answerwatch.h"
 
 #include <string>
 

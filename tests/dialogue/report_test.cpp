@@ -24,7 +24,7 @@ std::string report(textout &out, textcapture &captured, double pinion, double be
                    tyrefigures tyre, gearboxmode mode) {
     const gearing gears{pinion, bell, mode};
     captured.text.clear();
-    printreport(out, gears, tyre, layoutfigures(gears, tyre));
+    printreport(out, makereport(gears, tyre, out.digits()));
     return captured.text;
 }
 

@@ -1,5 +1,5 @@
 // What a run tells its report observer: where each report's text lies in the
-// output, and the figures it was printed from; nothing for a rejected pass.
+// output, and the value it was printed from; nothing for a rejected pass.
 #include "dialogue/reportobserver.h"
 
 #include <string>
@@ -16,9 +16,7 @@ namespace {
 struct seenreport {
     std::size_t start;
     std::size_t end;
-    gearing gears;
-    tyrefigures tyre;
-    std::vector<gearfigures> figures;
+    speedreport report;
 };
 
 // Records where the output stood at each call, so the text in between can be
@@ -31,11 +29,10 @@ class recorder final : public reportobserver {
         open_ = true;
         start_ = out_.text.size();
     }
-    void reportprinted(const gearing &gears, const tyrefigures &tyre,
-                       std::span<const gearfigures> figures) override {
+    void reportprinted(const speedreport &report) override {
         ASSERT_TRUE(open_);
         open_ = false;
-        seen.push_back({start_, out_.text.size(), gears, tyre, {figures.begin(), figures.end()}});
+        seen.push_back({start_, out_.text.size(), report});
     }
     std::vector<seenreport> seen;
 
@@ -57,28 +54,44 @@ TEST(reportobserver, toldOfEachReportAndNotOfRejectedPasses) {
     const std::string text = captured.text;
     ASSERT_EQ(observer.seen.size(), 2U);
 
+    // The setup as each summary prints it: the first report at six digits,
+    // the second at the table's three, so the 3.00-10 tyre's 127.674 cm
+    // circumference (worked: (3 * 5.08 + 10 * 2.54) * 3.1415926535) shows as 128.
     const struct {
-        double pinion;
-        gearboxmode mode;
+        const char *pinion;
         std::size_t columns;
-        double circumference;
-    } expected[] = {{14, gearboxmode::fourspeed, 4, 128},
-                    {15, gearboxmode::comparison, 5, tyrefrominch(3, 10).circumference}};
+        const char *diameter;
+        const char *circumference;
+        const char *lastrow[5];
+    } expected[] = {
+        // 128 cm, 14/50, four speeds: top gear 128 * 60 / (50/14 * 23/11 * 100000) * 12000 = 123.4.
+        {"14", 4, "40.7437", "128", {"44.5", "66.9", "92.9", "123"}},
+        // 3.00-10, 15/50, comparison: the short fourth 127.674 * 60 / (50/15 * 7/3 * 100000) * 12000 = 118.2.
+        {"15", 5, "40.6", "128", {"47.5", "71.5", "99.3", "132", "118"}},
+    };
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const auto &seen = observer.seen[i];
-        EXPECT_EQ(seen.gears.pinion, expected[i].pinion);
-        EXPECT_EQ(seen.gears.bell, 50);
-        EXPECT_EQ(seen.gears.mode, expected[i].mode);
-        EXPECT_EQ(seen.tyre.circumference, expected[i].circumference);
-        EXPECT_EQ(seen.figures.size(), expected[i].columns);
-        // The text in between is the report: the summary's first line to the
-        // last row and its empty line, and nothing of the questions around it.
+        EXPECT_EQ(seen.report.pinion, expected[i].pinion);
+        EXPECT_EQ(seen.report.bell, "50");
+        EXPECT_EQ(seen.report.diameter, expected[i].diameter);
+        EXPECT_EQ(seen.report.circumference, expected[i].circumference);
+        ASSERT_EQ(seen.report.columns.size(), expected[i].columns);
+        ASSERT_EQ(seen.report.rows.size(), static_cast<std::size_t>(tablerows));
+        const auto &last = seen.report.rows.back();
+        EXPECT_EQ(last.rpm, 12000);
+        for (std::size_t c = 0; c < expected[i].columns; ++c) {
+            EXPECT_EQ(last.speeds[c].printed, expected[i].lastrow[c]) << c;
+        }
+        // The text in between is the report, and it is the value the observer
+        // was given, printed again at the precision the report started with.
         const std::string report = text.substr(seen.start, seen.end - seen.start);
+        textcapture again;
+        textout againout(again);
+        againout << significant{i == 0 ? 6 : tabledigits};
+        printreport(againout, seen.report);
+        EXPECT_EQ(again.text, report);
         EXPECT_TRUE(report.starts_with(texts::primary)) << report;
-        const auto lastrow = report.rfind("\n 12000: ");
-        ASSERT_NE(lastrow, std::string::npos);
-        EXPECT_EQ(report.find('\n', lastrow + 1), report.size() - 2);
         EXPECT_TRUE(report.ends_with("\n\n"));
         EXPECT_TRUE(text.substr(seen.end).starts_with(texts::again));
     }

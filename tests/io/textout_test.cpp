@@ -1,5 +1,5 @@
 // The writer: general notation at a precision that stays, fields for one item, flushes.
-#include "console/textout.h"
+#include "io/textout.h"
 
 #include <limits>
 #include <string>

@@ -39,34 +39,38 @@ EM_JS(void, pagetakes, (const char *question, const char *text, int size), {
 
 EM_JS(void, pagereportstarts, (), { Module.zefroterminal.reportstarts(); });
 
-EM_JS(void, pagereportprinted,
-      (const char *texts, const int *rpms, int rows, const double *speeds, const int *shortfourths,
-       int columns),
-      {
-          const lines = UTF8ToString(texts).split("\n");
-          const gears = [];
-          for (let c = 0; c < columns; ++c) {
-              gears.push(
-                  {label : lines[3 + c], shortfourth : HEAP32[(shortfourths >> 2) + c] != 0});
-          }
-          const table = [];
-          for (let r = 0; r < rows; ++r) {
-              const first = r * columns;
-              const start = (speeds >> 3) + first;
-              table.push({
-                  rpm : HEAP32[(rpms >> 2) + r],
-                  printed : lines.slice(3 + columns + first, 3 + columns + first + columns),
-                  speeds : Array.from(HEAPF64.subarray(start, start + columns))
-              });
-          }
-          Module.zefroterminal.report({
-              pinion : lines[0],
-              bell : lines[1],
-              circumference : lines[2],
-              columns : gears,
-              rows : table
-          });
+// The report is built up here, a piece a call (each text copied before its
+// call returns), and handed to the page whole.
+EM_JS(void, pagereportbegins,
+      (const char *pinion, const char *bell, const char *circumference), {
+          Module.zefroreport = {
+              pinion : UTF8ToString(pinion),
+              bell : UTF8ToString(bell),
+              circumference : UTF8ToString(circumference),
+              columns : [],
+              rows : []
+          };
       });
+
+EM_JS(void, pagereportcolumn, (const char *label, int size, int shortfourth), {
+    Module.zefroreport.columns.push(
+        {label : UTF8ToString(label, size), shortfourth : shortfourth !== 0});
+});
+
+EM_JS(void, pagereportrow, (int rpm),
+      { Module.zefroreport.rows.push({rpm : rpm, printed : [], speeds : []}); });
+
+EM_JS(void, pagereportspeed, (double kmh, const char *printed), {
+    const row = Module.zefroreport.rows[Module.zefroreport.rows.length - 1];
+    row.speeds.push(kmh);
+    row.printed.push(UTF8ToString(printed));
+});
+
+EM_JS(void, pagereportends, (), {
+    const figures = Module.zefroreport;
+    delete Module.zefroreport;
+    Module.zefroterminal.report(figures);
+});
 
 } // namespace
 
@@ -96,9 +100,20 @@ void reportstarts() {
     pagereportstarts();
 }
 
-void report(const char *texts, const int *rpms, int rows, const double *speeds,
-            const int *shortfourths, int columns) {
-    pagereportprinted(texts, rpms, rows, speeds, shortfourths, columns);
+void report(const speedreport &report) {
+    pagereportbegins(report.pinion.c_str(), report.bell.c_str(), report.circumference.c_str());
+    for (const auto &gear : report.columns) {
+        const auto label = gear.column.headerlabel;
+        pagereportcolumn(label.data(), static_cast<int>(label.size()),
+                         gear.column.shortfourth ? 1 : 0);
+    }
+    for (const auto &row : report.rows) {
+        pagereportrow(row.rpm);
+        for (const auto &speed : row.speeds) {
+            pagereportspeed(speed.kmh, speed.printed.c_str());
+        }
+    }
+    pagereportends();
 }
 
 } // namespace zefro::pagecalls

@@ -4,6 +4,8 @@
 // a test holds the two lists, and the page's test stand-in, to each other.
 #pragma once
 
+#include "dialogue/report.h"
+
 namespace zefro::pagecalls {
 
 // write(bytes): the program's output, each flush of it as it happens (a view
@@ -35,13 +37,11 @@ void answer(const char *question, const char *text, int size);
 /// reportstarts(): a report's text begins in the output.
 void reportstarts();
 
-/// report(figures): the report just printed. `texts` holds, each ended by a
-/// newline, the pinion, the bell and the circumference as printed, the
-/// columns' labels, then the rows' printed speeds row by row; `speeds` the
-/// same speeds' doubles in that order; `rpms` the rows' engine speeds;
-/// `shortfourths` a flag a column. The page copies them before the call
-/// returns.
-void report(const char *texts, const int *rpms, int rows, const double *speeds,
-            const int *shortfourths, int columns);
+/// report(figures): the report just printed, the same value the text was
+/// printed from, as { pinion, bell, circumference, columns: [{ label,
+/// shortfourth }], rows: [{ rpm, printed, speeds }] }: the setup's texts as
+/// the summary printed them, each column's header label, and each row's
+/// engine speed with its speeds as the table printed them and as doubles.
+void report(const speedreport &report);
 
 } // namespace zefro::pagecalls

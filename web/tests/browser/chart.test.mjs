@@ -54,9 +54,9 @@ describe("reports of one run", () => {
     const opened = suitepage();
 
     const [first, second] = nativereports("second-pass-keeps-three-digits");
-    // The circumference typed, and the one the inch tyre's first report prints to six digits.
-    const [inch] = nativereports("inch-tyre-four-speed");
-    const inchcircumference = inch.text.match(/rotolamento e' ([\d.]+)cm/)[1];
+    // Each legend names the circumference as its summary printed it: the
+    // second report's at three digits, not the figure's six.
+    const inchcircumference = second.text.match(/rotolamento e' ([\d.]+)cm/)[1];
 
     it("the earlier report is drawn faint behind, both named in the legend", async () => {
         const { page } = opened;
