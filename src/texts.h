@@ -34,6 +34,20 @@ inline constexpr std::string_view gearbox =
 inline constexpr std::string_view again =
     "Vuoi calcolare le velocita' di altri rapporti? (premere [s] per continuare) ";
 
+// What each answer of a choice means, for a page that offers the answers as
+// buttons; "n" stands for every answer that is not the one asked for.
+
+inline constexpr std::string_view meancircumference = "Conosco la circonferenza";
+inline constexpr std::string_view meansizes = "Inserisco le misure";
+inline constexpr std::string_view meaninch = "Misure del tipo 3.00-10";
+inline constexpr std::string_view meanmetric = "Misure del tipo 90/90-10";
+inline constexpr std::string_view meanthreespeed = "Cambio a 3 marce";
+inline constexpr std::string_view meanfourspeed = "Cambio a 4 marce";
+inline constexpr std::string_view meanshortfourth = "Cambio con quarta corta";
+inline constexpr std::string_view meancomparison = "Tabella a 4 marce con la quarta corta";
+inline constexpr std::string_view meanagain = "Calcola altri rapporti";
+inline constexpr std::string_view meanend = "Termina";
+
 // What a rejected answer writes. The notation's message ends in a newline of
 // its own; the gearbox's, with one more space, is followed by line breaks.
 

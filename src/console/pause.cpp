@@ -22,7 +22,7 @@ void pause(consoleinput &input, textout &out, const answerwatch &watch) {
     out << texts::pauseprompt;
     out.flush();
     if (watch.expect) {
-        watch.expect(answerkind::character);
+        watch.expect({answerkind::character, std::nullopt, {}});
     }
     if (input.waitkey()) {
         out << linebreak;

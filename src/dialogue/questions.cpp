@@ -3,11 +3,11 @@
 
 namespace zefro {
 
-void questions::prompt(std::string_view text, answerkind kind) {
+void questions::prompt(std::string_view text, answerkind kind, question asked) {
     out_ << text;
     out_.flush();
     if (watch_.expect) {
-        watch_.expect(kind);
+        watch_.expect({kind, asked, choices(asked)});
     }
 }
 
@@ -18,7 +18,7 @@ void questions::taken(question asked, std::optional<std::string_view> text) {
 }
 
 std::optional<char> questions::askchar(question asked, std::string_view text) {
-    prompt(text, answerkind::character);
+    prompt(text, answerkind::character, asked);
     const auto answer = readcharanswer(input_);
     taken(asked,
           answer ? std::optional<std::string_view>(std::string_view(&*answer, 1)) : std::nullopt);
@@ -27,7 +27,7 @@ std::optional<char> questions::askchar(question asked, std::string_view text) {
 }
 
 numberanswer questions::asknumber(question asked, std::string_view text) {
-    prompt(text, answerkind::number);
+    prompt(text, answerkind::number, asked);
     auto answer = readnumberanswer(input_);
     if (answer.status == numberstatus::unreadable) {
         input_.dropline();

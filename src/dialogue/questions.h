@@ -32,7 +32,7 @@ class questions {
 
   private:
     // Writes the prompt and sees that it is on the console before the answer is read.
-    void prompt(std::string_view text, answerkind kind);
+    void prompt(std::string_view text, answerkind kind, question asked);
     void taken(question asked, std::optional<std::string_view> text);
 
     answerinput input_;

@@ -11,14 +11,15 @@
 namespace zefro {
 
 /// Told of the answers as they are read. `expect` hears what each read of an
-/// answer or the pause's key is for, before it is read, so that a page can
-/// offer the keyboard it needs. `taken` hears, after each answer is read,
+/// answer or the pause's key is for, before it is read (the question and, for
+/// a choice, the answers it acts on), so that a page can offer the keyboard it
+/// needs, or the answers themselves. `taken` hears, after each answer is read,
 /// which question it answered and the text the program took: the character,
 /// or the number's characters as written; nothing when no answer was taken
 /// (a number it could not read, the end of input). An empty watch is told
 /// nothing, as at a terminal, whose one keyboard serves every answer.
 struct answerwatch {
-    std::function<void(answerkind)> expect;
+    std::function<void(const asking &)> expect;
     std::function<void(question, std::optional<std::string_view>)> taken;
 };
 

@@ -2,6 +2,10 @@
 // for whoever keeps answers or offers a keyboard outside the program.
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string_view>
+
 namespace zefro {
 
 /// A number, or one character (a one-letter answer, or the pause's key).
@@ -47,5 +51,23 @@ constexpr const char *questionname(question asked) {
     }
     return "again";
 }
+
+/// An answer a choice acts on: the text that gives it and, in the rider's
+/// words, what it means. "n" stands for every answer the program takes as "not s".
+struct choice {
+    std::string_view answer;
+    std::string_view meaning;
+};
+
+/// The answers a question acts on; none for a question whose answer is a number.
+std::span<const choice> choices(question asked);
+
+/// What a read is for, told before it: the kind of answer, the question it
+/// answers (none for the pause's key), and the answers a choice acts on.
+struct asking {
+    answerkind kind;
+    std::optional<question> asked;
+    std::span<const choice> choices;
+};
 
 } // namespace zefro

@@ -11,11 +11,6 @@
 
 namespace {
 
-// The page offers the keyboard for the kind of answer.
-void expectanswer(zefro::answerkind kind) {
-    zefro::pagecalls::expectanswer(kind == zefro::answerkind::number);
-}
-
 void answertaken(zefro::question asked, std::optional<std::string_view> text) {
     zefro::pagecalls::answer(zefro::questionname(asked), text ? text->data() : nullptr,
                              text ? static_cast<int>(text->size()) : 0);
@@ -35,5 +30,5 @@ int endrun(int status) {
 
 int main() {
     zefro::pagereport page;
-    return endrun(zefro::runonconsole(&page, {expectanswer, answertaken}));
+    return endrun(zefro::runonconsole(&page, {zefro::pagecalls::expectanswer, answertaken}));
 }

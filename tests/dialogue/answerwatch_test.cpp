@@ -1,7 +1,8 @@
-// What a run tells its answer watch: the kind of each answer before it is
-// read, then the question it answered and exactly the text taken.
+// What a run tells its answer watch: before each answer is read, its kind, its
+// question and the answers a choice acts on; after, exactly the text taken.
 #include "io/answerwatch.h"
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,12 +23,25 @@ std::string runoutput(const std::string &input, const answerwatch &watch = {}) {
 }
 
 // A watch that writes what it hears in one line: "#" before a number, "?"
-// before a character, then "question=text", or "question!" for an answer not
-// taken.
+// before a character, the question's name and a choice's answers in
+// brackets; then "=text", or "!" for an answer not taken, and "(another
+// question)" if the answer is said to answer a question other than the one asked.
 answerwatch eventsin(std::string &events) {
-    return {[&events](answerkind kind) { events += kind == answerkind::number ? "#" : "?"; },
-            [&events](question asked, std::optional<std::string_view> text) {
-                events += questionname(asked);
+    auto asked = std::make_shared<std::optional<question>>();
+    return {[&events, asked](const asking &next) {
+                *asked = next.asked;
+                events += next.kind == answerkind::number ? "#" : "?";
+                events += next.asked ? questionname(*next.asked) : "(no question)";
+                if (!next.choices.empty()) {
+                    events += "[";
+                    for (const auto &offered : next.choices) {
+                        events += offered.answer;
+                    }
+                    events += "]";
+                }
+            },
+            [&events, asked](question answered, std::optional<std::string_view> text) {
+                events += *asked == answered ? "" : "(another question)";
                 events += text ? "=" + std::string(*text) + " " : "! ";
             }};
 }
@@ -39,19 +53,21 @@ TEST(answerwatch, hearsEachQuestionAndTheTextTaken) {
     } cases[] = {
         // Two answers on one line, the blanks before an answer not taken with it.
         {"s 128\n14\n\t 50\n4\nn\n",
-         "?tyreknown=s #circumference=128 #pinion=14 #bell=50 ?gearbox=4 ?again=n "},
+         "?tyreknown[sn]=s #circumference=128 #pinion=14 #bell=50 ?gearbox[34ci]=4 ?again[sn]=n "},
         {"n 2 90 90 10 13 47 c s n 1 3.00 10 14 50 3 x",
-         "?tyreknown=n ?notation=2 #width=90 #aspect=90 #rim=10 #pinion=13 #bell=47 ?gearbox=c "
-         "?again=s "
-         "?tyreknown=n ?notation=1 #width=3.00 #rim=10 #pinion=14 #bell=50 ?gearbox=3 ?again=x "},
+         "?tyreknown[sn]=n ?notation[12]=2 #width=90 #aspect=90 #rim=10 #pinion=13 #bell=47 "
+         "?gearbox[34ci]=c ?again[sn]=s "
+         "?tyreknown[sn]=n ?notation[12]=1 #width=3.00 #rim=10 #pinion=14 #bell=50 "
+         "?gearbox[34ci]=3 ?again[sn]=x "},
         // A number's own characters, sign, point and exponent as written.
         {"s +1.5e2 .5 5. i n",
-         "?tyreknown=s #circumference=+1.5e2 #pinion=.5 #bell=5. ?gearbox=i ?again=n "},
+         "?tyreknown[sn]=s #circumference=+1.5e2 #pinion=.5 #bell=5. ?gearbox[34ci]=i "
+         "?again[sn]=n "},
         // "1e+" is the number 1; "e+" is left for the next question, which cannot read it.
-        {"s 1e+ 2\n", "?tyreknown=s #circumference=1 #pinion! ?again! "},
+        {"s 1e+ 2\n", "?tyreknown[sn]=s #circumference=1 #pinion! ?again[sn]! "},
         // A number beyond a double is read and not taken.
-        {"s 1e999\nn", "?tyreknown=s #circumference! ?again=n "},
-        {"", "?tyreknown! "},
+        {"s 1e999\nn", "?tyreknown[sn]=s #circumference! ?again[sn]=n "},
+        {"", "?tyreknown[sn]! "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.input);

@@ -6,7 +6,7 @@ export const pagecalls = Object.freeze({
     read: "read(): a promise of the rider's next bytes; an empty array once the input has ended. The only call the program waits on",
     takewaiting: "takewaiting(): every byte the rider has sent and the program has not taken, at once, maybe none",
     setkeymode: "setkeymode(on): true while the program waits for one key (the pause), false when it reads whole lines again",
-    expectanswer: 'expectanswer(kind): what the next read is for, "number" or "character", told before it',
+    expectanswer: 'expectanswer(kind, question, choices): what the next read is for, told before it: "number" or "character"; the question\'s name, null for the pause\'s key; for a choice the answers it acts on, [{ answer, meaning }], else empty',
     answer: "answer(question, text): an answer the program took, after reading it: the question's name and the text taken, null for one it could not take",
     reportstarts: "reportstarts(): a report's text begins in the output",
     report: "report(figures): the report just printed: the setup, the columns and the rows as printed (reports.js)",

@@ -33,6 +33,7 @@ export function startruns(compile, view, first) {
     let note = ""; // a line the notice keeps in front of what it says during the current run
     let ended = false;
     let expected = "character"; // what the program's next read is for: "number" or "character"
+    let asked = { question: null, choices: [] }; // the question it answers, and a choice's answers
     let onexpect = () => {};
     let firstread;
     const firstwait = new Promise((resolve) => (firstread = resolve));
@@ -41,8 +42,9 @@ export function startruns(compile, view, first) {
         notice.textContent = note === "" ? text : `${note}\n${text}`;
     }
 
-    function expect(kind) {
+    function expect(kind, question = null, choices = []) {
         expected = kind;
+        asked = { question, choices };
         line?.expect(kind);
         onexpect(kind);
     }
@@ -115,7 +117,7 @@ export function startruns(compile, view, first) {
                 },
                 takewaiting: () => input.takewaiting(),
                 setkeymode: (on) => input.setkeymode(on),
-                expectanswer: (kind) => current() && expect(kind),
+                expectanswer: (kind, question, choices) => current() && expect(kind, question, choices),
                 // Each answer the program takes: its question's name and the text taken, null for none.
                 answer: (question, text) => current() && answers.taken(question, text),
             }),

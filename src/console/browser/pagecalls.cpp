@@ -28,8 +28,23 @@ EM_JS(int, pagewaiting, (), {
 
 EM_JS(void, pagekeymode, (int on), { Module.zefroterminal.setkeymode(on !== 0); });
 
-EM_JS(void, pageexpects, (int number),
-      { Module.zefroterminal.expectanswer(number !== 0 ? "number" : "character"); });
+// What the next read is for, built up a choice a call, then told whole.
+EM_JS(void, pageexpectbegins, (const char *question), {
+    Module.zefroexpected = {question : question === 0 ? null : UTF8ToString(question), choices : []};
+});
+
+EM_JS(void, pageexpectchoice, (const char *answer, int answersize, const char *meaning,
+                                int meaningsize), {
+    Module.zefroexpected.choices.push(
+        {answer : UTF8ToString(answer, answersize), meaning : UTF8ToString(meaning, meaningsize)});
+});
+
+EM_JS(void, pageexpectends, (int number), {
+    const expected = Module.zefroexpected;
+    delete Module.zefroexpected;
+    Module.zefroterminal.expectanswer(number !== 0 ? "number" : "character", expected.question,
+                                      expected.choices);
+});
 
 // The answer's bytes are copied before the call returns.
 EM_JS(void, pagetakes, (const char *question, const char *text, int size), {
@@ -88,8 +103,13 @@ void setkeymode(bool on) {
     pagekeymode(on ? 1 : 0);
 }
 
-void expectanswer(bool number) {
-    pageexpects(number ? 1 : 0);
+void expectanswer(const asking &next) {
+    pageexpectbegins(next.asked ? questionname(*next.asked) : nullptr);
+    for (const auto &offered : next.choices) {
+        pageexpectchoice(offered.answer.data(), static_cast<int>(offered.answer.size()),
+                         offered.meaning.data(), static_cast<int>(offered.meaning.size()));
+    }
+    pageexpectends(next.kind == answerkind::number ? 1 : 0);
 }
 
 void answer(const char *question, const char *text, int size) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dialogue/report.h"
+#include "io/questionlist.h"
 
 namespace zefro::pagecalls {
 
@@ -25,9 +26,12 @@ bool inputwaiting();
 /// false when it reads whole lines again.
 void setkeymode(bool on);
 
-/// expectanswer(kind): what the next read is for, "number" or "character",
-/// told before it, so that the page offers the keyboard it needs.
-void expectanswer(bool number);
+/// expectanswer(kind, question, choices): what the next read is for, told
+/// before it: "number" or "character"; the question's name, null for the
+/// pause's key; and for a choice the answers it acts on, [{ answer, meaning }]
+/// (empty for a number or the pause), so that the page offers the keyboard or
+/// the answers it needs.
+void expectanswer(const asking &next);
 
 /// answer(question, text): an answer the program took, after it read it: the
 /// question's name and the text it took, `size` bytes at `text`; a null text

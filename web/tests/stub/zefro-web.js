@@ -45,6 +45,7 @@ function createZefro(options) {
         kept.set(input);
         kept.set(ahead, input.length);
         write("Premere un tasto per continuare . . . ");
+        term.expectanswer("character", null, []);
         const key = await term.read();
         // One key: an escape sequence counts as one, the rest are answers.
         const keylength = key[0] === 0x1b ? key.length : Math.min(1, key.length);
@@ -58,7 +59,12 @@ function createZefro(options) {
         await pause();
         write("\n       Versione 1.3\n\n\x1b[0m");
         write("Se sai la circonferenza del pneumatico premi [s]: ");
+        term.expectanswer("character", "tyreknown", [
+            { answer: "s", meaning: "Conosco la circonferenza" },
+            { answer: "n", meaning: "Inserisco le misure" },
+        ]);
         const answer = await readline();
+        term.answer("tyreknown", answer === null ? null : answer.trim().slice(0, 1) || null);
         if (answer === "!") {
             setTimeout(() => {
                 throw new Error("unreachable");
