@@ -1,7 +1,8 @@
 // The program's runs: each a new createZefro instance behind its own line discipline, its output in the page's log.
-import { linkinput } from "../link/linkinput.js";
+import { linktyping } from "../link/linktyping.js";
 import { runanswers } from "../link/runanswers.js";
 import { LineDiscipline } from "../console/linediscipline.js";
+import { programinput } from "../console/programinput.js";
 import { zefroreports } from "../report/reports.js";
 import { checkedcalls } from "./pagecalls.js";
 
@@ -28,7 +29,8 @@ export function startruns(compile, view, first) {
     let program = null; // the compiled program, or null until it is asked for (again)
     let live = 0; // instances begun that have not ended yet
     let stop = () => {}; // ends the current run's input, so that its program ends
-    let line = null; // the current run's line discipline, behind its link's input (linkinput.js)
+    let line = null; // the current run's line discipline
+    let typed = null; // its link's answers typed in, the rider's lines held behind them (linktyping.js)
     let answers = runanswers(); // the current run's answers, for its link
     let note = ""; // a line the notice keeps in front of what it says during the current run
     let ended = false;
@@ -69,9 +71,11 @@ export function startruns(compile, view, first) {
         zefroreports.newrun();
         const discipline = new LineDiscipline((text) => view.echo(text));
         stop = () => discipline.endinput();
-        line = linkinput(discipline, linked);
+        line = discipline;
+        const typing = (typed = linktyping(discipline, linked));
+        // A line a read; the link's next answer when nothing else is sent.
+        const input = programinput(discipline, () => typing.typenext());
         answers = runanswers();
-        const input = line;
         const current = () => thisrun === run;
         // A program that did not start is fetched and compiled anew next time.
         program ??= compile();
@@ -186,8 +190,8 @@ export function startruns(compile, view, first) {
     return {
         // What the rider does at the answer field (answerfield.js).
         rider: {
-            line: (text) => line.sendline(text),
-            end: (text) => line.sendend(text),
+            line: (text) => typed.sendline(text),
+            end: (text) => typed.sendend(text),
             key: (key) => line.sendkey(key),
             restart: () => start(),
             keymode: () => !ended && line.keymode,
