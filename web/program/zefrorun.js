@@ -34,6 +34,9 @@ export function startruns(compile, view, first) {
     let answers = runanswers(); // the current run's answers, for its link
     let note = ""; // a line the notice keeps in front of what it says during the current run
     let ended = false;
+    let opened = {}; // how the current run was started: what trying it again starts
+    let unstarted = false; // the current run's program did not start
+    let onnewrun = () => {}; // told when the rider starts a new run
     let expected = "character"; // what the program's next read is for: "number" or "character"
     let onexpect = () => {};
     let firstread;
@@ -62,8 +65,10 @@ export function startruns(compile, view, first) {
         // writes its closing notes to no one and exits, and nothing keeps it.
         stop();
         const thisrun = ++run;
+        opened = { answers: linked, notice: told };
         note = told;
         ended = false;
+        unstarted = false;
         expect("character");
         again.disabled = true;
         say("Avvio del programma…");
@@ -85,6 +90,7 @@ export function startruns(compile, view, first) {
                 program = null;
             }
             if (current()) {
+                unstarted = true;
                 finish("Il programma non si è avviato: Invio o R per riprovare.");
             }
         };
@@ -187,19 +193,35 @@ export function startruns(compile, view, first) {
 
     start(first);
 
+    // Enter, R or the new-run button once the run has ended: a run whose
+    // program did not start is tried again as it was (the link it opened
+    // included); any other makes way for a new run, with no answers.
+    function restart() {
+        if (unstarted) {
+            start(opened);
+        } else {
+            onnewrun();
+            start();
+        }
+    }
+
     return {
         // What the rider does at the answer field (answerfield.js).
         rider: {
             line: (text) => typed.sendline(text),
             end: (text) => typed.sendend(text),
             key: (key) => line.sendkey(key),
-            restart: () => start(),
+            restart,
             keymode: () => !ended && line.keymode,
             ended: () => ended,
         },
         start,
         // Settled once a run first waits for the rider: the page is loaded and its program started.
         firstwait,
+        // Told each time the rider starts a new run (not a run a link starts, nor one tried again).
+        set onnewrun(handler) {
+            onnewrun = handler;
+        },
         // Told, now and from now on, what kind of answer the program waits for.
         set onexpect(handler) {
             onexpect = handler;
