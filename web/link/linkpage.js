@@ -1,4 +1,4 @@
-// The link to the current run on the page: the run a link opens, a new run when the address's link changes, and "Copia link".
+// The link to the current run on the page: the run a link opens, a new run when the address's link changes, the run's link kept in the address, and "Copia link".
 import { toclipboard } from "../report/reportshare.js";
 import { zefroreports } from "../report/reports.js";
 import { linkanswers, linkfragment } from "./linkformat.js";
@@ -19,8 +19,29 @@ function pageaddress() {
     return hash < 0 ? href : href.slice(0, hash);
 }
 
+// The page's address made `address` in place: no entry in the history, and
+// no hashchange (which would start a run). An engine may refuse it (a page
+// opened from disk, in some); the address then stays as it was.
+function keepaddress(address) {
+    if (address === location.href) {
+        return;
+    }
+    try {
+        history.replaceState(history.state, "", address);
+    } catch (error) {
+        console.warn("zefro: the address keeps no link", error);
+    }
+}
+
 // `runs` are the page's runs (zefrorun.js). Answers the current run's link,
 // or null when it has no report yet or its answers do not fit in a link.
+//
+// After each report the address holds the run's link, as "Copia link" gives
+// it, so that a reload, or a tab the phone discarded and opens again, brings
+// back the last two reports as opening that link does. Where the answers do
+// not fit in a link, it holds none rather than an earlier report's. A new run
+// the rider starts takes the link away; a run a link opens keeps it until
+// its own first report.
 export function linkonpage(runs) {
     const copy = document.getElementById("copialink");
     const outcome = document.getElementById("esito");
@@ -30,7 +51,13 @@ export function linkonpage(runs) {
         return fragment === null ? null : `${pageaddress()}#${fragment}`;
     }
 
-    zefroreports.listen((reports) => (copy.disabled = reports.length === 0));
+    zefroreports.listen((reports) => {
+        copy.disabled = reports.length === 0;
+        if (reports.length > 0) {
+            keepaddress(link() ?? pageaddress());
+        }
+    });
+    runs.onnewrun = () => keepaddress(pageaddress());
 
     copy.addEventListener("click", async () => {
         const text = link();

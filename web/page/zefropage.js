@@ -24,7 +24,7 @@ measureadvance(log);
 const zefroruns = startruns(compileprogram, new LogView(log), openedlink());
 zefroruns.onexpect = answerfield({ form, field, log }, zefroruns.rider);
 document.getElementById("nuova").addEventListener("click", () => {
-    zefroruns.start();
+    zefroruns.rider.restart();
     field.focus();
 });
 field.focus({ preventScroll: true });

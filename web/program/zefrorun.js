@@ -1,7 +1,8 @@
 // The program's runs: each a new createZefro instance behind its own line discipline, its output in the page's log.
-import { linkinput } from "../link/linkinput.js";
+import { linktyping } from "../link/linktyping.js";
 import { runanswers } from "../link/runanswers.js";
 import { LineDiscipline } from "../console/linediscipline.js";
+import { programinput } from "../console/programinput.js";
 import { zefroreports } from "../report/reports.js";
 import { checkedcalls } from "./pagecalls.js";
 
@@ -28,10 +29,14 @@ export function startruns(compile, view, first) {
     let program = null; // the compiled program, or null until it is asked for (again)
     let live = 0; // instances begun that have not ended yet
     let stop = () => {}; // ends the current run's input, so that its program ends
-    let line = null; // the current run's line discipline, behind its link's input (linkinput.js)
+    let line = null; // the current run's line discipline
+    let typed = null; // its link's answers typed in, the rider's lines held behind them (linktyping.js)
     let answers = runanswers(); // the current run's answers, for its link
     let note = ""; // a line the notice keeps in front of what it says during the current run
     let ended = false;
+    let opened = {}; // how the current run was started: what trying it again starts
+    let unstarted = false; // the current run's program did not start
+    let onnewrun = () => {}; // told when the rider starts a new run
     let expected = "character"; // what the program's next read is for: "number" or "character"
     let asked = { question: null, choices: [] }; // the question it answers, and a choice's answers
     let onexpect = () => {};
@@ -62,8 +67,10 @@ export function startruns(compile, view, first) {
         // writes its closing notes to no one and exits, and nothing keeps it.
         stop();
         const thisrun = ++run;
+        opened = { answers: linked, notice: told };
         note = told;
         ended = false;
+        unstarted = false;
         expect("character");
         again.disabled = true;
         say("Avvio del programma…");
@@ -71,9 +78,11 @@ export function startruns(compile, view, first) {
         zefroreports.newrun();
         const discipline = new LineDiscipline((text) => view.echo(text));
         stop = () => discipline.endinput();
-        line = linkinput(discipline, linked);
+        line = discipline;
+        const typing = (typed = linktyping(discipline, linked));
+        // A line a read; the link's next answer when nothing else is sent.
+        const input = programinput(discipline, () => typing.typenext());
         answers = runanswers();
-        const input = line;
         const current = () => thisrun === run;
         // A program that did not start is fetched and compiled anew next time.
         program ??= compile();
@@ -83,6 +92,7 @@ export function startruns(compile, view, first) {
                 program = null;
             }
             if (current()) {
+                unstarted = true;
                 finish("Il programma non si è avviato: Invio o R per riprovare.");
             }
         };
@@ -185,19 +195,35 @@ export function startruns(compile, view, first) {
 
     start(first);
 
+    // Enter, R or the new-run button once the run has ended: a run whose
+    // program did not start is tried again as it was (the link it opened
+    // included); any other makes way for a new run, with no answers.
+    function restart() {
+        if (unstarted) {
+            start(opened);
+        } else {
+            onnewrun();
+            start();
+        }
+    }
+
     return {
         // What the rider does at the answer field (answerfield.js).
         rider: {
-            line: (text) => line.sendline(text),
-            end: (text) => line.sendend(text),
+            line: (text) => typed.sendline(text),
+            end: (text) => typed.sendend(text),
             key: (key) => line.sendkey(key),
-            restart: () => start(),
+            restart,
             keymode: () => !ended && line.keymode,
             ended: () => ended,
         },
         start,
         // Settled once a run first waits for the rider: the page is loaded and its program started.
         firstwait,
+        // Told each time the rider starts a new run (not a run a link starts, nor one tried again).
+        set onnewrun(handler) {
+            onnewrun = handler;
+        },
         // Told, now and from now on, what kind of answer the program waits for.
         set onexpect(handler) {
             onexpect = handler;

@@ -2,9 +2,9 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { answerline, linkanswers, linkfragment, linklimit } from "../link/linkformat.js";
-import { linkinput } from "../link/linkinput.js";
+import { linktyping } from "../link/linktyping.js";
 import { runanswers } from "../link/runanswers.js";
-import { LineDiscipline } from "../console/linediscipline.js";
+import { pause, question, runinput, send, text } from "./console/programreads.js";
 
 const inchpass = ["n", "1", "3.00", "10", "14", "50", "4"];
 
@@ -91,45 +91,8 @@ describe("the fragment read", () => {
     }
 });
 
-const text = (bytes) => new TextDecoder().decode(bytes);
-
-// A run's input over a real line discipline, its echo collected.
-function runinput(answers) {
-    const screen = { echoed: "" };
-    screen.line = new LineDiscipline((shown) => (screen.echoed += shown + "\r\n"));
-    screen.input = linkinput(screen.line, answers);
-    return screen;
-}
-
-// Lines the rider sends from the field, each ended by "\r" in `typed`.
-function send(input, typed) {
-    const lines = typed.split("\r");
-    if (lines.pop() !== "") {
-        throw new Error("a line the rider has not sent");
-    }
-    lines.forEach((line) => input.sendline(line));
-}
-
-// A read as the program makes it when its own buffer is empty; `typed` is
-// what the rider types meanwhile.
-async function question(input, typed = "") {
-    const reading = input.read();
-    if (typed !== "") {
-        send(input, typed);
-    }
-    return text(await reading);
-}
-
-// The start-up pause: what was typed before it is taken, then one key.
-async function pause(input, key) {
-    input.setkeymode(true);
-    const before = text(input.takewaiting());
-    const reading = input.read();
-    input.sendkey(key);
-    const taken = text(await reading);
-    input.setkeymode(false);
-    return { before, taken };
-}
+// A run's input with a link's answers typed in.
+const linkrun = (answers) => runinput((line) => linktyping(line, answers));
 
 // Answers as the program tells them: [question, text], a pass from its tyre answer.
 const circumferencepass = [["tyreknown", "s"], ["circumference", "128"], ["pinion", "13"], ["bell", "47"], ["gearbox", "i"]];
@@ -196,49 +159,33 @@ describe("the answers a run keeps for its link", () => {
     });
 });
 
-describe("a run's input", () => {
-    it("hands one line a read, as a terminal's canonical mode does, from a paste of many", async () => {
-        const { input } = runinput();
-        assert.equal(await question(input, "n\r1\r3.00\r"), "n\n");
-        assert.equal(await question(input), "1\n");
-        assert.equal(await question(input), "3.00\n");
-    });
-
-    it("gives the pause every line not yet handed over", async () => {
-        const { input } = runinput();
-        assert.equal(await question(input, "s\r128\r14\r"), "s\n");
-        assert.deepEqual(await pause(input, "x"), { before: "128\n14\n", taken: "x" });
-        assert.equal(await question(input, "50\r"), "50\n");
-    });
-});
-
 describe("a link's answers typed in", () => {
     it("one each time the program reads, echoed as typed", async () => {
-        const screen = runinput(["n", "s 128"]);
-        assert.equal(await question(screen.input), "n\n");
-        assert.equal(await question(screen.input), "s 128\n");
+        const screen = linkrun(["n", "s 128"]);
+        assert.equal(await question(screen), "n\n");
+        assert.equal(await question(screen), "s 128\n");
         assert.equal(screen.echoed, "n\r\ns 128\r\n");
-        assert.equal(screen.input.waiting, false);
+        assert.equal(screen.line.waiting, false);
         // Then the rider's turn.
         const reading = screen.input.read();
-        assert.equal(screen.input.waiting, true);
-        send(screen.input, "4\r");
+        assert.equal(screen.line.waiting, true);
+        send(screen, "4\r");
         assert.equal(text(await reading), "4\n");
     });
 
     it("never at the pause, whose key is the rider's", async () => {
-        const { input } = runinput(["n"]);
-        assert.deepEqual(await pause(input, "\r"), { before: "", taken: "\n" });
-        assert.equal(await question(input), "n\n");
+        const screen = linkrun(["n"]);
+        assert.deepEqual(await pause(screen, "\r"), { before: "", taken: "\n" });
+        assert.equal(await question(screen), "n\n");
     });
 
     it("ahead of the rider's lines, which come after the link's last line, none lost", async () => {
-        const screen = runinput(["n", "1"]);
-        assert.deepEqual(await pause(screen.input, "x"), { before: "", taken: "x" });
-        send(screen.input, "3.00\r");
-        assert.equal(await question(screen.input), "n\n");
-        assert.equal(await question(screen.input), "1\n");
-        assert.equal(await question(screen.input), "3.00\n");
+        const screen = linkrun(["n", "1"]);
+        assert.deepEqual(await pause(screen, "x"), { before: "", taken: "x" });
+        send(screen, "3.00\r");
+        assert.equal(await question(screen), "n\n");
+        assert.equal(await question(screen), "1\n");
+        assert.equal(await question(screen), "3.00\n");
         assert.equal(screen.echoed, "n\r\n1\r\n3.00\r\n");
     });
 });

@@ -1,5 +1,6 @@
 // Links to a setup in every engine: a pass typed and its link copied, the link of 100 passes, links opened in a new
-// page, from a changed fragment, offline and from disk, and fragments that are not links.
+// page, from a changed fragment, offline and from disk, fragments that are not links, and the run's link kept in the
+// address for a reload.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { sitedir, siteurl } from "../browser/chromium.mjs";
@@ -8,7 +9,7 @@ import { nativecase, nativereports, questions, reportsin, typedtranscript } from
 import { subfolderhost } from "./host.mjs";
 import { workercontrols } from "./phoneapp.mjs";
 import { copiedtext, untilpanel } from "./reportpanel.mjs";
-import { cursorline, openpage, pagestate, paste, play, screenlines, typeline, until, untilshown, untilwaiting } from "./logreader.mjs";
+import { cursorline, openpage, pagestate, paste, play, reloadpage, screenlines, typeline, until, untilended, untilshown, untilwaiting } from "./logreader.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
 const badlink = "Link non valido: il programma parte senza risposte.";
@@ -52,6 +53,27 @@ const drawnchart = (driver, count) =>
 
 // The figures of the current run's reports as the program handed them over, without where their text lies.
 const reportfigures = (driver) => driver.evaluate(() => window.zefropage.reports.map(({ start, end, text, ...figures }) => figures));
+
+// The report tables the log shows: each one's column labels and rows.
+const tables = (reports) => reports.map(({ labels, rows }) => ({ labels, rows }));
+const shownreports = async (driver) => tables(reportsin(await screenlines(driver)));
+
+// The page's address, and how many entries its tab's history holds.
+const address = (driver) => driver.evaluate(() => ({ href: location.href, entries: history.length }));
+
+// Until the page's address is `href`: the page keeps it as a report comes out, or a run starts.
+const untiladdress = (driver, href) =>
+    until(driver, `the address is not ${href}`, async () => (await address(driver)).href === href, 5000);
+
+// The page loaded again, past its pause: the log at the question after a
+// report shows `reports`' tables, and the address still holds `href`.
+async function reloadshows(driver, href, reports) {
+    await reloadpage(driver);
+    await pastpause(driver);
+    assert.equal(await cursorline(driver), questions[9]);
+    assert.deepEqual(await shownreports(driver), tables(reports));
+    assert.equal((await address(driver)).href, href);
+}
 
 // The elements of the page outside the log's box (#terminale), by tag, id and class.
 const pageelements = (driver) =>
@@ -157,12 +179,44 @@ export function linkchecks(name, engine, places) {
                 await pastpause(driver);
                 assert.equal(await cursorline(driver), questions[9]);
                 const shown = reportsin(await screenlines(driver));
-                const tables = (list) => list.map(({ labels, rows }) => ({ labels, rows }));
                 assert.deepEqual(tables(shown), tables(reports));
                 assert.deepEqual(await reportfigures(driver), earlier.slice(-2));
                 const reopened = await drawnchart(driver, 2);
                 assert.deepEqual(reopened.legend, chart.legend);
                 assert.deepEqual(reopened.reports, chart.reports);
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("keeps the run's link in the address, with no history entry, for a reload after one report and after two; a new run takes it away", async () => {
+                const [first] = nativereports(firstcase);
+                const [second] = nativereports(secondcase);
+                await opennew(driver, url());
+                await pastpause(driver);
+                const { entries } = await address(driver);
+
+                await play(driver, ["s", "128", "13", "47", "i"]);
+                const onepass = `${url()}#r=s~128~13~47~i`;
+                await untiladdress(driver, onepass);
+                await reloadshows(driver, onepass, [first]);
+
+                // The rider goes on in the page loaded again.
+                await play(driver, ["s", "s", "91", "19", "56", "3"]);
+                await untiladdress(driver, `${url()}#${twopasses}`);
+                assert.equal((await copiedtext(driver, "Copia link")).text, `${url()}#${twopasses}`);
+                await reloadshows(driver, `${url()}#${twopasses}`, [first, second]);
+                assert.equal((await address(driver)).entries, entries);
+
+                // The run ends; R starts a new one, with no link.
+                await typeline(driver, "n");
+                await untilwaiting(driver);
+                assert.equal(await cursorline(driver), pauseprompt);
+                await driver.press("Enter");
+                await untilended(driver);
+                await driver.press("r");
+                await untilwaiting(driver);
+                assert.equal((await pagestate(driver)).runs, 2);
+                await untiladdress(driver, url());
+                assert.equal((await address(driver)).entries, entries);
                 assert.deepEqual(driver.errors, []);
             });
 
@@ -214,6 +268,8 @@ export function linkchecks(name, engine, places) {
                         await pastpause(driver);
                         await untilshown(driver, "Hai scelto la primaria 19/56.");
                         await drawnchart(driver, 2);
+                        // Loaded again, still offline, from the link the address keeps.
+                        await reloadshows(driver, `${url()}#${twopasses}`, [nativereports(firstcase)[0], nativereports(secondcase)[0]]);
                         assert.deepEqual(driver.errors, []);
                     } finally {
                         await driver.offline?.(false);

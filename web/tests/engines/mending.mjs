@@ -1,4 +1,5 @@
-// Failures that mend, in every engine: a program that could not be fetched is fetched again on a retry, and an error of the page's own ends no run.
+// Failures that mend, in every engine: a program that could not be fetched is fetched again on a retry, its link's answers
+// and all, and an error of the page's own ends no run.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { rmSync, writeFileSync } from "node:fs";
@@ -46,12 +47,13 @@ export function mendingchecks(name, engine) {
     });
 
     describe(`${name}, failures that mend`, () => {
-        it("fetches and compiles the program again on a retry once the network is back", async () => {
+        it("fetches and compiles the program again on a retry once the network is back, and opens the link it was opened with", async () => {
             // Every request for the program fails (the head's early fetch
             // and the page's own, which some engines do not share) until
             // the network is back.
+            const link = `${host.url}#r=n~1~3.00~10~14~50~4`;
             host.fail("zefro-web.wasm");
-            await openpage(driver, host.url);
+            await openpage(driver, link);
             await untilended(driver);
             assert.equal((await pagestate(driver)).notice, "Il programma non si è avviato: Invio o R per riprovare.");
             host.serve("zefro-web.wasm");
@@ -60,6 +62,12 @@ export function mendingchecks(name, engine) {
             assert.equal(await cursorline(driver), pauseprompt);
             const state = await pagestate(driver);
             assert.deepEqual({ runs: state.runs, ended: state.ended }, { runs: 2, ended: false });
+            // The try again is the same run: the link's report after the key, the link still in the address.
+            await driver.press("x");
+            await untilshown(driver, "Hai scelto la primaria 14/50.");
+            await untilwaiting(driver);
+            assert.equal(await cursorline(driver), questions[9]);
+            assert.equal(await driver.evaluate(() => location.href), link);
         });
 
         for (const { what, file } of pageerrors) {
