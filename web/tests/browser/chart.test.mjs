@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { launch, openpage } from "./chromium.mjs";
 import { play, untilended, untilwaiting } from "../engines/logreader.mjs";
 import { nativecase, nativereports } from "./transcripts.mjs";
-import { assertlines, placeon, readchart, suitepage } from "./chartread.mjs";
+import { assertlines, placeon, readchart, suitepage, untilchart } from "./chartread.mjs";
 
 // The rows as the program handed them to the page, printed.
 const printed = (page) =>
@@ -38,7 +38,7 @@ describe("the chart of a report", () => {
             const [native] = nativereports(name);
             // The figures handed over are the table's: all 23 rows, digit for digit.
             assert.deepEqual(await printed(page), [{ labels: native.labels, rows: native.rows }]);
-            const chart = await readchart(page);
+            const chart = await readchart(page.driver);
             assert.equal(chart.reports.length, 1);
             assertlines(chart, chart.reports[0], native);
             assert.deepEqual(
@@ -63,10 +63,10 @@ describe("reports of one run", () => {
         await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
         await play(page.driver, ["s", "128", "14", "50", "4"]);
-        const one = await readchart(page);
+        const one = await readchart(page.driver);
         assert.deepEqual(one.legend, ["14/50 · 128 cm"]);
         await play(page.driver, ["s", "n", "1", "3.00", "10", "14", "50", "4"]);
-        const two = await readchart(page);
+        const two = await readchart(page.driver);
         assert.deepEqual(two.legend, ["14/50 · 128 cm (precedente)", `14/50 · ${inchcircumference} cm`]);
         assert.deepEqual(two.reports.map((report) => report.previous), [true, false]);
         assert.ok(two.reports[0].opacity < 0.6 && two.reports[1].opacity === 1, JSON.stringify(two.reports.map((r) => r.opacity)));
@@ -89,10 +89,10 @@ describe("reports of one run", () => {
         await play(page.driver, ["n"]);
         await page.keyboard.press("Enter"); // the final pause
         await untilended(page.driver);
-        assert.equal((await readchart(page)).reports.length, 2, "the ended run's chart stays");
+        assert.equal((await readchart(page.driver)).reports.length, 2, "the ended run's chart stays");
         await page.keyboard.press("Enter");
         await untilwaiting(page.driver);
-        const chart = await readchart(page);
+        const chart = await readchart(page.driver);
         assert.deepEqual([chart.reports, chart.legend], [[], []]);
         assert.equal(await page.evaluate(() => document.getElementById("copia").disabled), true);
         assert.deepEqual(page.errors, []);
@@ -119,7 +119,7 @@ describe("the engine speeds under the chart", () => {
             // Five columns: the chart keeps room on its right for their names.
             await play(page.driver, nativecase("circumference-comparison-table").answers);
             await page.evaluate(() => document.getElementById("vistagrafico").click());
-            await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
+            await untilchart(page.driver);
             const { chart, labels } = await page.evaluate(() => {
                 const box = (node) => {
                     const { left, right } = node.getBoundingClientRect();
@@ -156,7 +156,7 @@ const readout = (page) =>
 
 // Where 6000 rpm lies on the screen, halfway up the plot.
 async function at6000(page) {
-    const chart = await readchart(page);
+    const chart = await readchart(page.driver);
     const box = await page.evaluate(() => {
         const rect = document.getElementById("graficosvg").getBoundingClientRect();
         return { left: rect.left, top: rect.top };
@@ -206,7 +206,7 @@ describe("reading a row", () => {
         await play(page.driver, nativecase(ties).answers);
         const [table] = nativereports(ties);
         assert.equal(table.rows.find((r) => r.rpm === 4500).speeds[1], "25.6");
-        await readchart(page);
+        await untilchart(page.driver);
         await page.evaluate(() => document.getElementById("graficosvg").focus());
         const read = [];
         for (let row = 0; row < table.rows.length; ++row) {
@@ -229,7 +229,6 @@ describe("reading a row", () => {
         assert.deepEqual([await shown("terminale"), await shown("grafico")], [true, false]);
         await page.tap("#vistagrafico");
         assert.deepEqual([await shown("terminale"), await shown("grafico")], [false, true]);
-        await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
         const { x, y } = await at6000(page);
         await page.touchscreen.tap(x, y);
         await page.waitForFunction(() => document.querySelector("#lettura .giri") !== null);
