@@ -2,9 +2,10 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { launch, openpage } from "./chromium.mjs";
-import { play, untilended, untilwaiting } from "../engines/logreader.mjs";
+import { frames, play, until, untilended, untillogend, untilwaiting } from "../engines/logreader.mjs";
 import { nativecase, nativereports } from "./transcripts.mjs";
 import { assertlines, placeon, readchart, suitepage, untilchart } from "./chartread.mjs";
+import { pageviews, tapview } from "./phonepage.mjs";
 
 // The rows as the program handed them to the page, printed.
 const printed = (page) =>
@@ -80,6 +81,8 @@ describe("reports of one run", () => {
         const drawn = await page.evaluate(() => document.getElementById("grafico").innerHTML);
         // Teeth that are not positive, then a gearbox answer that names no layout.
         await play(page.driver, ["s", "s", "128", "0", "50", "s", "s", "128", "14", "50", "x"]);
+        // Were it to draw again, the chart would in the frame after.
+        await frames(page.driver);
         assert.equal(await page.evaluate(() => document.getElementById("grafico").innerHTML), drawn);
         assert.equal(await page.evaluate(() => window.zefropage.reports.length), 2);
     });
@@ -154,6 +157,15 @@ const readout = (page) =>
         gears: [...document.querySelectorAll("#lettura .marcia")].map((gear) => [gear.dataset.marcia, gear.querySelector("b").textContent]),
     }));
 
+// The readout once it shows a row, another than the one at `after` (its
+// engine speed as shown) if given: the chart draws it as it handles the
+// pointer or the key, which may come in a task after the driver's call.
+const shownreadout = (page, after) =>
+    until(page.driver, after === undefined ? "the readout to show a row" : `the readout to move on from ${after}`, async () => {
+        const now = await readout(page);
+        return now.rpm !== undefined && now.rpm !== after && now;
+    });
+
 // Where 6000 rpm lies on the screen, halfway up the plot.
 async function at6000(page) {
     const chart = await readchart(page.driver);
@@ -191,8 +203,7 @@ describe("reading a row", () => {
         await play(page.driver, nativecase(name).answers);
         const { x, y } = await at6000(page);
         await page.mouse.move(x, y);
-        await page.waitForFunction(() => document.querySelector("#lettura .giri") !== null);
-        assert.deepEqual(await readout(page), expected);
+        assert.deepEqual(await shownreadout(page), expected);
         await page.close();
     });
 
@@ -211,7 +222,7 @@ describe("reading a row", () => {
         const read = [];
         for (let row = 0; row < table.rows.length; ++row) {
             await page.keyboard.press("ArrowRight");
-            read.push(await readout(page));
+            read.push(await shownreadout(page, read.at(-1)?.rpm));
         }
         assert.deepEqual(read, table.rows.map((r) => ({ rpm: `${r.rpm} giri/min`, gears: table.labels.map((label, i) => [label, r.speeds[i]]) })));
         assert.deepEqual(page.errors, []);
@@ -223,20 +234,19 @@ describe("reading a row", () => {
         await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
         await play(page.driver, nativecase(name).answers);
-        const shown = (id) => page.evaluate((id) => document.getElementById(id).getBoundingClientRect().width > 0, id);
+        // The log scrolls to its newest line in the frame after the output.
+        await untillogend(page.driver);
         const before = await logend(page);
         assert.equal(before.newestinview, true, JSON.stringify(before));
-        assert.deepEqual([await shown("terminale"), await shown("grafico")], [true, false]);
-        await page.tap("#vistagrafico");
-        assert.deepEqual([await shown("terminale"), await shown("grafico")], [false, true]);
+        assert.deepEqual(await page.evaluate(pageviews), { terminale: true, grafico: false });
+        assert.deepEqual(await tapview(page, "grafico"), { terminale: false, grafico: true });
         const { x, y } = await at6000(page);
         await page.touchscreen.tap(x, y);
-        await page.waitForFunction(() => document.querySelector("#lettura .giri") !== null);
-        assert.deepEqual(await readout(page), expected);
-        await page.tap("#vistaterminale");
-        assert.deepEqual([await shown("terminale"), await shown("grafico")], [true, false]);
-        // Back in view, the log shows what it showed: its text, down to the newest line.
-        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        assert.deepEqual(await shownreadout(page), expected);
+        assert.deepEqual(await tapview(page, "terminale"), { terminale: true, grafico: false });
+        // Back in view, the log shows what it showed: its text, down to the
+        // newest line, once it has scrolled there again.
+        await untillogend(page.driver);
         assert.deepEqual(await logend(page), before);
         assert.deepEqual(page.errors, []);
         await page.close();
