@@ -207,27 +207,37 @@ describe("reading a row", () => {
         await page.close();
     });
 
-    // Rows whose exact speed lies on a tie at three digits (Seconda's 25.6 at
-    // 4500 rpm): the readout shows the table's figure, not a rounding of its own.
-    it("row by row from the arrow keys, each as the table printed it", async () => {
-        const page = await openpage(browser);
-        await untilwaiting(page.driver);
-        await page.keyboard.press("Enter");
-        const ties = "three-speed-decimal-ties";
-        await play(page.driver, nativecase(ties).answers);
-        const [table] = nativereports(ties);
-        assert.equal(table.rows.find((r) => r.rpm === 4500).speeds[1], "25.6");
-        await untilchart(page.driver);
-        await page.evaluate(() => document.getElementById("graficosvg").focus());
-        const read = [];
-        for (let row = 0; row < table.rows.length; ++row) {
-            await page.keyboard.press("ArrowRight");
-            read.push(await shownreadout(page, read.at(-1)?.rpm));
-        }
-        assert.deepEqual(read, table.rows.map((r) => ({ rpm: `${r.rpm} giri/min`, gears: table.labels.map((label, i) => [label, r.speeds[i]]) })));
-        assert.deepEqual(page.errors, []);
-        await page.close();
-    });
+    // The readout and the chart's description show the table's figures, not
+    // a rounding of the chart's own: tables whose exact speeds lie on a tie
+    // at three digits (Seconda's 25.6 at 4500 rpm), and tables of speeds so
+    // high that they print with an exponent (a 1000 m circumference).
+    const tables = [
+        { table: "three-speed-decimal-ties", rpm: 4500, column: 1, figure: "25.6" },
+        { table: "huge-circumference", rpm: 6000, column: 0, figure: "1.74e+04" },
+    ];
+    for (const { table: shown, rpm, column, figure } of tables) {
+        it(`row by row from the arrow keys, each as the table printed it (${shown})`, async () => {
+            const page = await openpage(browser);
+            await untilwaiting(page.driver);
+            await page.keyboard.press("Enter");
+            await play(page.driver, nativecase(shown).answers);
+            const [table] = nativereports(shown);
+            assert.equal(table.rows.find((r) => r.rpm === rpm).speeds[column], figure);
+            await untilchart(page.driver);
+            await page.evaluate(() => document.getElementById("graficosvg").focus());
+            const read = [];
+            for (let row = 0; row < table.rows.length; ++row) {
+                await page.keyboard.press("ArrowRight");
+                read.push(await shownreadout(page, read.at(-1)?.rpm));
+            }
+            assert.deepEqual(read, table.rows.map((r) => ({ rpm: `${r.rpm} giri/min`, gears: table.labels.map((label, i) => [label, r.speeds[i]]) })));
+            const top = table.rows.at(-1);
+            const description = await page.evaluate(() => document.getElementById("graficodescrizione").textContent);
+            assert.ok(description.includes(`A ${top.rpm} giri/min, in km/h: ${table.labels.map((label, i) => `${label} ${top.speeds[i]}`).join(", ")}.`), description);
+            assert.deepEqual(page.errors, []);
+            await page.close();
+        });
+    }
 
     it("under a finger on a phone, the chart one tap away from the log", async () => {
         const page = await openpage(browser, { width: 390, height: 844, phone: true });
