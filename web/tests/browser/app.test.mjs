@@ -5,7 +5,7 @@ import { execFileSync } from "node:child_process";
 import { appendFileSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { launch, openpage, sitecopy, sitedir, statichost } from "./chromium.mjs";
-import { play, screenlines, untilended, untilshown, untilwaiting } from "../engines/logreader.mjs";
+import { play, screenlines, until, untilended, untilshown, untilwaiting } from "../engines/logreader.mjs";
 import { nativecase, shownspan, typedtranscript, version } from "./transcripts.mjs";
 
 const folder = "/zefro/";
@@ -132,7 +132,7 @@ describe("a new build on the host", () => {
             seen.push(await builds(page));
             if (load === 1) {
                 // The new build's worker takes over once the open page has all its files.
-                await page.waitForFunction((name) => caches.keys().then((names) => names.join() === name), {}, cache);
+                await until(page.driver, "the new build's cache alone", () => page.evaluate((name) => caches.keys().then((names) => names.join() === name), cache));
             }
         }
         for (const build of seen) {

@@ -2,9 +2,10 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { launch, openpage } from "./chromium.mjs";
-import { play, untilended, untilwaiting } from "../engines/logreader.mjs";
+import { frames, play, until, untilended, untillogend, untilwaiting } from "../engines/logreader.mjs";
 import { nativecase, nativereports } from "./transcripts.mjs";
-import { assertlines, placeon, readchart, suitepage } from "./chartread.mjs";
+import { assertlines, placeon, readchart, suitepage, untilchart } from "./chartread.mjs";
+import { pageviews, tapview } from "./phonepage.mjs";
 
 // The rows as the program handed them to the page, printed.
 const printed = (page) =>
@@ -38,7 +39,7 @@ describe("the chart of a report", () => {
             const [native] = nativereports(name);
             // The figures handed over are the table's: all 23 rows, digit for digit.
             assert.deepEqual(await printed(page), [{ labels: native.labels, rows: native.rows }]);
-            const chart = await readchart(page);
+            const chart = await readchart(page.driver);
             assert.equal(chart.reports.length, 1);
             assertlines(chart, chart.reports[0], native);
             assert.deepEqual(
@@ -63,10 +64,10 @@ describe("reports of one run", () => {
         await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
         await play(page.driver, ["s", "128", "14", "50", "4"]);
-        const one = await readchart(page);
+        const one = await readchart(page.driver);
         assert.deepEqual(one.legend, ["14/50 · 128 cm"]);
         await play(page.driver, ["s", "n", "1", "3.00", "10", "14", "50", "4"]);
-        const two = await readchart(page);
+        const two = await readchart(page.driver);
         assert.deepEqual(two.legend, ["14/50 · 128 cm (precedente)", `14/50 · ${inchcircumference} cm`]);
         assert.deepEqual(two.reports.map((report) => report.previous), [true, false]);
         assert.ok(two.reports[0].opacity < 0.6 && two.reports[1].opacity === 1, JSON.stringify(two.reports.map((r) => r.opacity)));
@@ -80,6 +81,8 @@ describe("reports of one run", () => {
         const drawn = await page.evaluate(() => document.getElementById("grafico").innerHTML);
         // Teeth that are not positive, then a gearbox answer that names no layout.
         await play(page.driver, ["s", "s", "128", "0", "50", "s", "s", "128", "14", "50", "x"]);
+        // Were it to draw again, the chart would in the frame after.
+        await frames(page.driver);
         assert.equal(await page.evaluate(() => document.getElementById("grafico").innerHTML), drawn);
         assert.equal(await page.evaluate(() => window.zefropage.reports.length), 2);
     });
@@ -89,10 +92,10 @@ describe("reports of one run", () => {
         await play(page.driver, ["n"]);
         await page.keyboard.press("Enter"); // the final pause
         await untilended(page.driver);
-        assert.equal((await readchart(page)).reports.length, 2, "the ended run's chart stays");
+        assert.equal((await readchart(page.driver)).reports.length, 2, "the ended run's chart stays");
         await page.keyboard.press("Enter");
         await untilwaiting(page.driver);
-        const chart = await readchart(page);
+        const chart = await readchart(page.driver);
         assert.deepEqual([chart.reports, chart.legend], [[], []]);
         assert.equal(await page.evaluate(() => document.getElementById("copia").disabled), true);
         assert.deepEqual(page.errors, []);
@@ -119,7 +122,7 @@ describe("the engine speeds under the chart", () => {
             // Five columns: the chart keeps room on its right for their names.
             await play(page.driver, nativecase("circumference-comparison-table").answers);
             await page.evaluate(() => document.getElementById("vistagrafico").click());
-            await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
+            await untilchart(page.driver);
             const { chart, labels } = await page.evaluate(() => {
                 const box = (node) => {
                     const { left, right } = node.getBoundingClientRect();
@@ -154,9 +157,18 @@ const readout = (page) =>
         gears: [...document.querySelectorAll("#lettura .marcia")].map((gear) => [gear.dataset.marcia, gear.querySelector("b").textContent]),
     }));
 
+// The readout once it shows a row, another than the one at `after` (its
+// engine speed as shown) if given: the chart draws it as it handles the
+// pointer or the key, which may come in a task after the driver's call.
+const shownreadout = (page, after) =>
+    until(page.driver, after === undefined ? "the readout to show a row" : `the readout to move on from ${after}`, async () => {
+        const now = await readout(page);
+        return now.rpm !== undefined && now.rpm !== after && now;
+    });
+
 // Where 6000 rpm lies on the screen, halfway up the plot.
 async function at6000(page) {
-    const chart = await readchart(page);
+    const chart = await readchart(page.driver);
     const box = await page.evaluate(() => {
         const rect = document.getElementById("graficosvg").getBoundingClientRect();
         return { left: rect.left, top: rect.top };
@@ -191,53 +203,60 @@ describe("reading a row", () => {
         await play(page.driver, nativecase(name).answers);
         const { x, y } = await at6000(page);
         await page.mouse.move(x, y);
-        await page.waitForFunction(() => document.querySelector("#lettura .giri") !== null);
-        assert.deepEqual(await readout(page), expected);
+        assert.deepEqual(await shownreadout(page), expected);
         await page.close();
     });
 
-    // Rows whose exact speed lies on a tie at three digits (Seconda's 25.6 at
-    // 4500 rpm): the readout shows the table's figure, not a rounding of its own.
-    it("row by row from the arrow keys, each as the table printed it", async () => {
-        const page = await openpage(browser);
-        await untilwaiting(page.driver);
-        await page.keyboard.press("Enter");
-        const ties = "three-speed-decimal-ties";
-        await play(page.driver, nativecase(ties).answers);
-        const [table] = nativereports(ties);
-        assert.equal(table.rows.find((r) => r.rpm === 4500).speeds[1], "25.6");
-        await readchart(page);
-        await page.evaluate(() => document.getElementById("graficosvg").focus());
-        const read = [];
-        for (let row = 0; row < table.rows.length; ++row) {
-            await page.keyboard.press("ArrowRight");
-            read.push(await readout(page));
-        }
-        assert.deepEqual(read, table.rows.map((r) => ({ rpm: `${r.rpm} giri/min`, gears: table.labels.map((label, i) => [label, r.speeds[i]]) })));
-        assert.deepEqual(page.errors, []);
-        await page.close();
-    });
+    // The readout and the chart's description show the table's figures, not
+    // a rounding of the chart's own: tables whose exact speeds lie on a tie
+    // at three digits (Seconda's 25.6 at 4500 rpm), and tables of speeds so
+    // high that they print with an exponent (a 1000 m circumference).
+    const tables = [
+        { table: "three-speed-decimal-ties", rpm: 4500, column: 1, figure: "25.6" },
+        { table: "huge-circumference", rpm: 6000, column: 0, figure: "1.74e+04" },
+    ];
+    for (const { table: shown, rpm, column, figure } of tables) {
+        it(`row by row from the arrow keys, each as the table printed it (${shown})`, async () => {
+            const page = await openpage(browser);
+            await untilwaiting(page.driver);
+            await page.keyboard.press("Enter");
+            await play(page.driver, nativecase(shown).answers);
+            const [table] = nativereports(shown);
+            assert.equal(table.rows.find((r) => r.rpm === rpm).speeds[column], figure);
+            await untilchart(page.driver);
+            await page.evaluate(() => document.getElementById("graficosvg").focus());
+            const read = [];
+            for (let row = 0; row < table.rows.length; ++row) {
+                await page.keyboard.press("ArrowRight");
+                read.push(await shownreadout(page, read.at(-1)?.rpm));
+            }
+            assert.deepEqual(read, table.rows.map((r) => ({ rpm: `${r.rpm} giri/min`, gears: table.labels.map((label, i) => [label, r.speeds[i]]) })));
+            const top = table.rows.at(-1);
+            const description = await page.evaluate(() => document.getElementById("graficodescrizione").textContent);
+            assert.ok(description.includes(`A ${top.rpm} giri/min, in km/h: ${table.labels.map((label, i) => `${label} ${top.speeds[i]}`).join(", ")}.`), description);
+            assert.deepEqual(page.errors, []);
+            await page.close();
+        });
+    }
 
     it("under a finger on a phone, the chart one tap away from the log", async () => {
         const page = await openpage(browser, { width: 390, height: 844, phone: true });
         await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
         await play(page.driver, nativecase(name).answers);
-        const shown = (id) => page.evaluate((id) => document.getElementById(id).getBoundingClientRect().width > 0, id);
+        // The log scrolls to its newest line in the frame after the output.
+        await untillogend(page.driver);
         const before = await logend(page);
         assert.equal(before.newestinview, true, JSON.stringify(before));
-        assert.deepEqual([await shown("terminale"), await shown("grafico")], [true, false]);
-        await page.tap("#vistagrafico");
-        assert.deepEqual([await shown("terminale"), await shown("grafico")], [false, true]);
-        await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
+        assert.deepEqual(await page.evaluate(pageviews), { terminale: true, grafico: false });
+        assert.deepEqual(await tapview(page, "grafico"), { terminale: false, grafico: true });
         const { x, y } = await at6000(page);
         await page.touchscreen.tap(x, y);
-        await page.waitForFunction(() => document.querySelector("#lettura .giri") !== null);
-        assert.deepEqual(await readout(page), expected);
-        await page.tap("#vistaterminale");
-        assert.deepEqual([await shown("terminale"), await shown("grafico")], [true, false]);
-        // Back in view, the log shows what it showed: its text, down to the newest line.
-        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        assert.deepEqual(await shownreadout(page), expected);
+        assert.deepEqual(await tapview(page, "terminale"), { terminale: true, grafico: false });
+        // Back in view, the log shows what it showed: its text, down to the
+        // newest line, once it has scrolled there again.
+        await untillogend(page.driver);
         assert.deepEqual(await logend(page), before);
         assert.deepEqual(page.errors, []);
         await page.close();

@@ -2,6 +2,7 @@
 import assert from "node:assert/strict";
 import { after, before } from "node:test";
 import { launch, openpage } from "./chromium.mjs";
+import { until } from "../engines/logreader.mjs";
 
 // One browser and one page for the tests of a suite, opened before them and closed after.
 export function suitepage(options) {
@@ -14,12 +15,35 @@ export function suitepage(options) {
     return opened;
 }
 
-// What the chart draws: its axes as their labels mark them, and each report's lines with their names and points, the earlier
-// report first. Read from the SVG alone, so any browser's driver can use it.
-export async function readchart(page) {
-    return page.evaluate(async () => {
-        // The chart draws in the frame after a report.
-        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+// Once the chart shows the reports the page holds (the last two), drawn at
+// its size. It is set up when the browser is idle, which a busy machine may
+// put off, and draws in the frame after a report or a change of its size;
+// out of view (a phone held upright shows the log) it draws nothing.
+export const untilchart = (driver) =>
+    until(driver, "the chart to draw the page's reports at its size", () =>
+        driver.evaluate(() => {
+            const svg = document.getElementById("graficosvg");
+            const reports = window.zefropage.reports.slice(-2);
+            const groups = [...svg.querySelectorAll("g.prospetto")];
+            const [width, height] = (svg.getAttribute("viewBox") ?? "").split(" ").slice(2).map(Number);
+            const setup = (report) => `${report.pinion}/${report.bell} · ${report.circumference} cm`;
+            return (
+                svg.clientWidth > 0 &&
+                width === Math.floor(svg.clientWidth) &&
+                height === Math.floor(svg.clientHeight) &&
+                svg.querySelector(".assi") !== null &&
+                groups.length === reports.length &&
+                groups.every((group, i) => group.getAttribute("aria-label").endsWith(setup(reports[i])) && group.querySelectorAll("polyline").length === reports[i].columns.length)
+            );
+        })
+    );
+
+// What the chart draws, once it shows the page's reports: its axes as their
+// labels mark them, and each report's lines with their names and points, the
+// earlier report first. Read from the SVG alone, so any browser's driver can use it.
+export async function readchart(driver) {
+    await untilchart(driver);
+    return driver.evaluate(() => {
         const svg = document.getElementById("graficosvg");
         const number = (node, name) => Number(node.getAttribute(name));
         // Each axis as its labels mark it: the figure, and where it stands across or up.

@@ -16,6 +16,13 @@ export function pagecursorline() {
     return lines[lines.length - 1].replace(/ +$/, "");
 }
 
+// Whether the log is scrolled to its end, where its newest line shows; within
+// a pixel, as a phone's screen scrolls by fractions of one.
+export function pagelogatend() {
+    const log = document.getElementById("registro");
+    return Math.abs(log.scrollHeight - log.clientHeight - log.scrollTop) <= 1;
+}
+
 // The colour of every character of the first line that contains `needle`:
 // [{ char, colour }], colour as the browser computes it ("rgb(…)").
 export function pagerowcolours(needle) {

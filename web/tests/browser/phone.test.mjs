@@ -3,21 +3,41 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { launch, openpage } from "./chromium.mjs";
-import { cursorline, paste, play, screenlines, typeline, untilended, untilwaiting } from "../engines/logreader.mjs";
+import { cursorline, frames, paste, play, screenlines, typeline, until, untilended, untillogend, untilrun, untilwaiting } from "../engines/logreader.mjs";
 import { fieldmodes } from "../engines/phoneapp.mjs";
 import { restingfield } from "./logpage.mjs";
 import { suitepage } from "./chartread.mjs";
 import { pagecharspots, pagecolumnblocks, pageplaces } from "./phonepage.mjs";
 import { askedon, keyboards, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "./transcripts.mjs";
-import { fitted } from "../engines/layout.mjs";
-
-const upright = (width, height) => ({ width, height, isMobile: true, hasTouch: true, isLandscape: false, deviceScaleFactor: 3 });
-const sideways = (width, height) => ({ width: height, height: width, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 3 });
+import { fitted, untilviewport } from "../engines/layout.mjs";
 
 const field = (page) => fieldmodes(page.driver);
 const fieldvalue = (page) => page.$eval("#risposta", (input) => input.value);
 const keymode = (page) => page.evaluate(() => window.zefropage.keymode);
-const frames = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
+// Once the pause has taken its key: a tap's click comes in a task after the touch.
+const untilpauseends = (page, how) => until(page.driver, `the pause to end by a ${how}`, async () => !(await keymode(page)));
+
+// Once the field has sent its answer, and is empty again: the "Invio"
+// button's click comes in a task after the tap.
+const untilsent = (page) => until(page.driver, "the field to send its answer", async () => (await fieldvalue(page)) === "");
+
+// Scrolls the log to `top` ("end" for its end), as a rider would: resolves
+// once the log has heard of it, in the scroll event of a later frame.
+const scrolllog = (page, top) =>
+    page.$eval(
+        "#registro",
+        (log, top) =>
+            new Promise((resolve) => {
+                const from = log.scrollTop;
+                log.addEventListener("scroll", resolve, { once: true });
+                log.scrollTop = top === "end" ? log.scrollHeight : top;
+                if (log.scrollTop === from) {
+                    resolve();
+                }
+            }),
+        top
+    );
 
 // A soft keyboard's word: composed first, then committed, as the input method sends it.
 async function commit(session, text) {
@@ -87,10 +107,12 @@ describe("answers from a phone's keyboard (390×844)", () => {
             const session = await page.createCDPSession();
             if (index > 0) {
                 await page.tap("#nuova");
+                await untilrun(page.driver, index + 1);
             }
             await untilwaiting(page.driver);
             assert.equal(await keymode(page), true);
             await pausekeys[start](page, session);
+            await untilpauseends(page, start);
             await untilwaiting(page.driver);
             assert.equal(await keymode(page), false, `the start-up pause ended by a ${start}`);
             assert.equal(await fieldvalue(page), "");
@@ -103,6 +125,7 @@ describe("answers from a phone's keyboard (390×844)", () => {
                 await commit(session, committed(text));
                 assert.equal(await fieldvalue(page), committed(text));
                 await senders[send](page);
+                await untilsent(page);
             }
             await untilwaiting(page.driver);
             assert.equal(await keymode(page), true);
@@ -162,6 +185,8 @@ describe("answers from a phone's keyboard (390×844)", () => {
         await at.evaluate(() => document.activeElement.blur());
         assert.equal((await field(at)).focused, false);
         await taplog(at);
+        // The tap's click comes in a task after the touch.
+        await until(at.driver, "the field to take the focus", async () => (await field(at)).focused);
         assert.deepEqual(await field(at), restingfield);
         assert.equal(await cursorline(at.driver), questions[0]);
         await at.close();
@@ -203,13 +228,16 @@ describe("text on a phone's screen", () => {
             for (const line of report) {
                 assert.ok(lines.includes(line), `the report's line "${line}" is not shown whole`);
             }
-            for (const viewport of [upright(width, height), sideways(width, height)]) {
-                await page.setViewport(viewport);
-                const shape = await fitted({ ...page.driver, name: `${viewport.width}×${viewport.height}` });
+            for (const [across, down] of [
+                [width, height],
+                [height, width],
+            ]) {
+                await page.driver.resize(across, down);
+                const shape = await fitted({ ...page.driver, name: `${across}×${down}` });
                 assert.equal(shape.prosesize, 16);
                 for (const block of await page.evaluate(pagecolumnblocks)) {
                     const fills = block.widest <= block.room && (block.size === 16 || block.widest > 0.95 * block.room);
-                    assert.ok(fills, `${viewport.width}×${viewport.height}: ${JSON.stringify(block)}`);
+                    assert.ok(fills, `${across}×${down}: ${JSON.stringify(block)}`);
                 }
             }
             assert.deepEqual(page.errors, []);
@@ -235,6 +263,7 @@ describe("the log read back on a phone (390×844)", () => {
         assert.equal((await field(page)).focused, false);
         await page.evaluate(() => document.getSelection().removeAllRanges());
         await taplog(page);
+        await untilpauseends(page, "tap");
         await untilwaiting(page.driver);
         assert.equal(await keymode(page), false);
         assert.equal(await cursorline(page.driver), questions[0]);
@@ -244,9 +273,12 @@ describe("the log read back on a phone (390×844)", () => {
     it("keeps the field and the newest line in view when a keyboard shortens the window", async () => {
         const { page } = phone;
         await play(page.driver, ["s", "128", "13", "47", "i"]);
-        // The keyboard takes the lower half: 844 → 420.
-        await page.setViewport(upright(390, 420));
-        await frames(page);
+        // The keyboard takes the lower half: 844 → 420. The page takes the
+        // height the window leaves it, then the log, shorter, shows its
+        // newest line again, each in a frame of its own.
+        await page.driver.resize(390, 420);
+        await untilviewport(page.driver);
+        await untillogend(page.driver);
         const at = await page.evaluate(pageplaces);
         const all = JSON.stringify(at);
         assert.ok(at.field.bottom <= at.visible, all);
@@ -256,16 +288,16 @@ describe("the log read back on a phone (390×844)", () => {
 
     it("leaves the log where the rider scrolled it back while output comes, and follows the newest line from its end", async () => {
         const { page } = phone;
-        await page.$eval("#registro", (log) => (log.scrollTop = 200));
+        await scrolllog(page, 200);
         await typeline(page.driver, "s");
         await untilwaiting(page.driver);
-        // The log follows its newest line in the next frame, not at each write.
-        await frames(page);
+        // Were it to follow, the log would scroll in the frame after the output.
+        await frames(page.driver);
         assert.equal((await page.evaluate(pageplaces)).scrolltop, 200);
-        await page.$eval("#registro", (log) => (log.scrollTop = log.scrollHeight));
+        await scrolllog(page, "end");
         await typeline(page.driver, "s");
         await untilwaiting(page.driver);
-        await frames(page);
+        await untillogend(page.driver);
         const at = await page.evaluate(pageplaces);
         assert.ok(Math.abs(at.scrolltop - at.scrollend) <= 1, JSON.stringify(at));
         assert.equal(await cursorline(page.driver), questions[2]);

@@ -1,4 +1,22 @@
-// Functions that run in the page and measure what a phone's rider sees of the log: how the column blocks fill its width, where the newest line and the field lie, where a line's characters are.
+// Functions that run in the page and measure what a phone's rider sees of the log: how the column blocks fill its width, where the newest line and the field lie, where a line's characters are; the view a tap on the bar above shows.
+import { until } from "../engines/logreader.mjs";
+
+// Which of the two views a narrow window takes turns with is shown: the
+// log's ("terminale") and the chart's ("grafico").
+export function pageviews() {
+    const shown = (id) => document.getElementById(id).getBoundingClientRect().width > 0;
+    return { terminale: shown("terminale"), grafico: shown("grafico") };
+}
+
+// Taps the bar's button for `view` ("terminale" or "grafico") and answers the
+// views once it shows: the tap's click comes in a task after the touch.
+export async function tapview(page, view) {
+    await page.tap(view === "grafico" ? "#vistagrafico" : "#vistaterminale");
+    return until(page.driver, `the ${view} view to show`, async () => {
+        const views = await page.evaluate(pageviews);
+        return views[view] && views;
+    });
+}
 
 // Each block of column lines: its text size, the rendered width of its widest
 // line (from its first character's left edge to its last one's right edge,

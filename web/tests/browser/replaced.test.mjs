@@ -3,7 +3,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { launch, openpage } from "./chromium.mjs";
-import { until, untilwaiting } from "../engines/logreader.mjs";
+import { until, untilholds, untilwaiting } from "../engines/logreader.mjs";
 
 // The resident memory of the browser's processes, in MB: every program
 // instance holds its own WebAssembly memory, so instances kept alive by a
@@ -37,25 +37,32 @@ describe("links opened one after another in one page", () => {
     after(async () => browser && browser.close());
 
     // Each link a setup of its own, opened while the run before waits at
-    // the pause; returns the memory once the new run waits too and garbage
-    // has been collected.
+    // the pause; once the new run waits too and the replaced runs have
+    // ended, garbage is collected.
     async function openlinks(from, to) {
         for (let n = from; n <= to; ++n) {
             await page.evaluate((teeth) => (location.hash = `#r=n~1~3.00~10~${teeth}~50~4`), 10 + (n % 40));
-            await until(page.driver, `run ${n + 1} waits`, () => page.evaluate((runs) => window.zefropage.runs === runs && window.zefropage.waiting, n + 1));
+            await until(page.driver, `run ${n + 1} to wait`, () => page.evaluate((runs) => window.zefropage.runs === runs && window.zefropage.waiting, n + 1));
         }
-        await until(page.driver, "the replaced runs end", () => page.evaluate(() => window.zefropage.live === 1));
+        await until(page.driver, "the replaced runs to end", () => page.evaluate(() => window.zefropage.live === 1));
         const session = await page.createCDPSession();
         await session.send("HeapProfiler.collectGarbage");
         await session.detach();
-        await new Promise((resolve) => setTimeout(resolve, 500));
-        return resident(browser.process().pid);
     }
 
     it("ends every replaced run, and holds no more memory after fifty than after five", async () => {
         await untilwaiting(page.driver);
-        const afterfive = await openlinks(1, 5);
-        const afterfifty = await openlinks(6, 50);
+        await openlinks(1, 5);
+        const afterfive = resident(browser.process().pid);
+        await openlinks(6, 50);
+        // The memory of collected instances goes back to the system a while
+        // after the collection, in the browser's own time.
+        const afterfifty = await untilholds(
+            page.driver,
+            "the memory of the replaced runs to be given back",
+            async () => resident(browser.process().pid),
+            (mb) => mb - afterfive < 200
+        );
         console.log(`resident memory: ${afterfive.toFixed(1)} MB after 5 links, ${afterfifty.toFixed(1)} MB after 50`);
         assert.equal(await page.evaluate(() => window.zefropage.live), 1);
         // 45 instances kept would hold 45 WebAssembly memories of 16 MB

@@ -2,9 +2,11 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { launch, openpage, statichost, sitedir } from "./chromium.mjs";
-import { play, untilwaiting } from "../engines/logreader.mjs";
+import { play, until, untilwaiting } from "../engines/logreader.mjs";
 import { untilpanel } from "../engines/reportpanel.mjs";
 import { nativereports } from "./transcripts.mjs";
+import { untilchart } from "./chartread.mjs";
+import { tapview } from "./phonepage.mjs";
 
 const buttons = (page) =>
     page.evaluate(() =>
@@ -48,7 +50,7 @@ describe("copying and sharing the last report", () => {
         await play(page.driver, answers);
         assert.equal((await buttons(page))[0].disabled, false);
         await page.click("#copia");
-        await page.waitForFunction(() => document.getElementById("esito").textContent !== "");
+        await until(page.driver, "the copy's outcome", () => page.evaluate(() => document.getElementById("esito").textContent !== ""));
         assert.equal(await page.evaluate(() => document.getElementById("esito").textContent), "Prospetto copiato.");
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), last.text);
         assert.deepEqual(page.errors, []);
@@ -68,14 +70,17 @@ describe("copying and sharing the last report", () => {
             },
         });
         await untilwaiting(page.driver);
-        await page.tap("#vistagrafico");
+        await tapview(page, "grafico");
+        // The share button is kept or hidden with the chart's set-up, once the browser is idle.
+        await untilpanel(page.driver);
         assert.deepEqual((await buttons(page))[1], { id: "condividi", disabled: true, shown: true });
-        await page.tap("#vistaterminale");
+        // Back at the log, the keyboard is the answer field's again.
+        await tapview(page, "terminale");
         await page.keyboard.press("Enter");
         await play(page.driver, answers);
-        await page.tap("#vistagrafico");
+        await tapview(page, "grafico");
         await page.tap("#condividi");
-        await page.waitForFunction(() => window.shared !== undefined);
+        await until(page.driver, "the share sheet to take the text", () => page.evaluate(() => window.shared !== undefined));
         // The link: the page's address, and every answer typed, one a line.
         assert.equal(await page.evaluate(() => window.shared.text), `${last.text}\n${origin}/#r=${answers.join("~")}`);
         assert.deepEqual(page.errors, []);
@@ -93,7 +98,7 @@ describe("the chart for a screen reader", () => {
         await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
         await play(page.driver, ["n", "1", "3.00", "10", "14", "50", "4"]);
-        await page.waitForFunction(() => document.querySelector("#graficosvg polyline") !== null);
+        await untilchart(page.driver);
         const [native] = nativereports("inch-tyre-four-speed");
         const circumference = native.text.match(/rotolamento e' ([\d.]+)cm/)[1];
         const top = native.rows.at(-1);

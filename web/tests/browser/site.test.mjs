@@ -7,9 +7,9 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { launch, openpage, sitedir, siteurl, statichost } from "./chromium.mjs";
-import { cursorline, untilwaiting } from "../engines/logreader.mjs";
+import { cursorline, untilholds, untilwaiting } from "../engines/logreader.mjs";
 import { questions, version } from "./transcripts.mjs";
-import { fitted } from "../engines/layout.mjs";
+import { fitted, untilviewport } from "../engines/layout.mjs";
 
 const zipfile = process.env.ZEFRO_ZIP || path.join(sitedir, "..", "packages", `zefro-${version}-web.zip`);
 
@@ -115,26 +115,28 @@ describe("the program's WebAssembly", () => {
 });
 
 // Where the log, the answer form and the footer lie, what the page would
-// scroll, and the log's font, once the page has laid itself out again (the
-// footer's notice changes as the program starts) and its fonts have come.
-const layout = (page) =>
-    page.evaluate(async () => {
-        await document.fonts.ready;
-        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-        const box = (selector) => {
-            const { left, right, top, bottom } = document.querySelector(selector).getBoundingClientRect();
-            return { left, right, top, bottom };
-        };
-        return {
-            log: box("#registro"),
-            form: box("#riga"),
-            footer: box("footer"),
-            window: { width: window.innerWidth, height: window.innerHeight },
-            scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
-            font: getComputedStyle(document.getElementById("registro")).fontFamily,
-            inconsolata: Array.from(document.fonts).some((face) => face.family.replace(/"/g, "") === "Inconsolata" && face.status === "loaded"),
-        };
-    });
+// scroll, and the log's font, once the page's height follows the window and
+// the log's font has come (the page never waits for it).
+async function layout(page) {
+    await untilviewport(page.driver);
+    return untilholds(page.driver, "the log's font to come", () => page.evaluate(pageboxes), (shape) => shape.inconsolata);
+}
+
+function pageboxes() {
+    const box = (selector) => {
+        const { left, right, top, bottom } = document.querySelector(selector).getBoundingClientRect();
+        return { left, right, top, bottom };
+    };
+    return {
+        log: box("#registro"),
+        form: box("#riga"),
+        footer: box("footer"),
+        window: { width: window.innerWidth, height: window.innerHeight },
+        scroll: { width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight },
+        font: getComputedStyle(document.getElementById("registro")).fontFamily,
+        inconsolata: Array.from(document.fonts).some((face) => face.family.replace(/"/g, "") === "Inconsolata" && face.status === "loaded"),
+    };
+}
 
 // The chart's column beside the log on a window 960 px wide or more:
 // clamp(320px, 36vw, 600px), as the page's layout sets it.
@@ -191,7 +193,7 @@ describe("the log's size", () => {
             [390, 700],
             [1280, 800],
         ]) {
-            await page.setViewport({ width, height });
+            await page.driver.resize(width, height);
             await fits(page, width, height);
         }
         await page.close();

@@ -1,4 +1,7 @@
 // What every engine's driver offers the suite, so that one test body runs in each.
+import { until } from "./logreader.mjs";
+
+// Its members:
 //
 //   name                 the engine, as the tests' messages name it
 //   errors               the page's errors heard since it was opened (uncaught,
@@ -13,7 +16,7 @@
 //   ctrl(key)            the key with Control held down
 //   click(selector)      a pointer's click on the element
 //   resize(width, height)
-//                        the window's new size
+//                        the window's new size; resolves once the page has it
 //   offline(on)          the browser's own offline mode, or null where the
 //                        engine has none (the tests stop the server instead)
 //   screenshot(file)     the page as a PNG, for looking at it
@@ -28,3 +31,11 @@ export function asdriver(driver) {
     }
     return driver;
 }
+
+// Once the page's window has the size asked for, as `widthname` and
+// `heightname` of its window tell it (innerWidth, outerWidth): the browser
+// hands a new size to the page on a way of its own, after the call that asked.
+export const untilsized = (driver, widthname, heightname, width, height) =>
+    until(driver, `the page's window to be ${width}×${height}`, () =>
+        driver.evaluate((names, size) => window[names[0]] === size[0] && window[names[1]] === size[1], [widthname, heightname], [width, height])
+    );

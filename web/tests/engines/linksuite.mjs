@@ -9,7 +9,7 @@ import { nativecase, nativereports, questions, reportsin, typedtranscript } from
 import { subfolderhost } from "./host.mjs";
 import { workercontrols } from "./phoneapp.mjs";
 import { copiedtext, untilpanel } from "./reportpanel.mjs";
-import { cursorline, openpage, pagestate, paste, play, reloadpage, screenlines, typeline, until, untilended, untilshown, untilwaiting } from "./logreader.mjs";
+import { cursorline, openpage, pagestate, paste, play, reloadpage, screenlines, typeline, until, untilended, untilrun, untilshown, untilwaiting } from "./logreader.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
 const badlink = "Link non valido: il programma parte senza risposte.";
@@ -43,13 +43,12 @@ async function fromfirstquestion(driver) {
     return screen.slice(screen.findIndex((line) => line.startsWith(questions[0])));
 }
 
-// The chart once it draws `count` reports: it is set up when the browser is
-// idle, which a busy machine may put off, then draws in a frame of its own.
-const drawnchart = (driver, count) =>
-    until(driver, `the chart's ${count} reports`, async () => {
-        const chart = await readchart(driver);
-        return chart.reports.length === count && chart;
-    });
+// The chart, once it draws the page's reports: `count` of them.
+async function drawnchart(driver, count) {
+    const chart = await readchart(driver);
+    assert.equal(chart.reports.length, count);
+    return chart;
+}
 
 // The figures of the current run's reports as the program handed them over, without where their text lies.
 const reportfigures = (driver) => driver.evaluate(() => window.zefropage.reports.map(({ start, end, text, ...figures }) => figures));
@@ -133,7 +132,7 @@ export function linkchecks(name, engine, places) {
                 await untilwaiting(driver);
                 await driver.evaluate((fragment) => (location.hash = fragment), twopasses);
                 // The fragment's change is told to the page in a task of its own.
-                await until(driver, "no new run", async () => (await pagestate(driver)).runs === 2);
+                await untilrun(driver, 2);
                 await pastpause(driver);
                 assert.equal((await pagestate(driver)).runs, 2);
                 assert.equal(await cursorline(driver), questions[9]);
@@ -244,9 +243,7 @@ export function linkchecks(name, engine, places) {
                     const { notice } = await pagestate(driver);
                     assert.equal(notice.split("\n")[0] === badlink, bad, `${fragment}: ${notice}`);
                     assert.equal(notice.split("\n").length, bad ? 2 : 1, `${fragment}: ${notice}`);
-                    // The chart draws its empty axes in a frame of its own: given a few seconds.
-                    const same = async () => JSON.stringify(await pageelements(driver)) === JSON.stringify(plain);
-                    await until(driver, `${fragment}: the page's elements differ`, same, 5000).catch(() => {});
+                    await untilpanel(driver);
                     assert.deepEqual(await pageelements(driver), plain, fragment);
                     await driver.press("x");
                     await untilwaiting(driver);

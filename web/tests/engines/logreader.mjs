@@ -1,7 +1,7 @@
 // The page's log (#registro) read and its field (#risposta) typed at as a rider
 // would, through any engine's driver (see driver.mjs): the one set of helpers,
 // for the suites every engine runs and the Chromium-only tests (page.driver).
-import { pagecolours, pagecursorline, pagelines, pagepaste, pagerowcolours } from "../browser/logpage.mjs";
+import { pagecolours, pagecursorline, pagelines, pagelogatend, pagepaste, pagerowcolours } from "../browser/logpage.mjs";
 
 export const screenlines = (driver) => driver.evaluate(pagelines);
 
@@ -22,8 +22,9 @@ export const pagestate = (driver) =>
     }));
 
 // Polls `look` (an async function of the tests) until it answers something
-// true; on timeout the error tells where the run stood and what the log
-// showed last.
+// true, and answers that; on timeout the error names `what` it waited for
+// ("the run to end"), where the run stood and what the log showed last.
+// A test waits with it for whatever the page does in a later task or frame.
 export async function until(driver, what, look, timeout = 30000) {
     const end = Date.now() + timeout;
     for (;;) {
@@ -34,14 +35,27 @@ export async function until(driver, what, look, timeout = 30000) {
         if (Date.now() > end) {
             const state = await pagestate(driver).catch((error) => error.message);
             const screen = await screenlines(driver).catch(() => []);
-            throw new Error(`${driver.name}: ${what} in ${timeout} ms\n${JSON.stringify(state)}\n${screen.slice(-8).join("\n")}`);
+            throw new Error(`${driver.name}: waited ${timeout} ms for ${what}\n${JSON.stringify(state)}\n${screen.slice(-8).join("\n")}`);
         }
         await new Promise((resolve) => setTimeout(resolve, 25));
     }
 }
 
+// Polls `read` until `holds` its reading, and answers that reading; on
+// timeout the error names `what` it waited for and shows the last reading.
+export async function untilholds(driver, what, read, holds, timeout) {
+    let reading;
+    try {
+        await until(driver, what, async () => holds((reading = await read())), timeout);
+    } catch (error) {
+        error.message += `\nlast read: ${JSON.stringify(reading)}`;
+        throw error;
+    }
+    return reading;
+}
+
 const untilhandle = (driver) =>
-    until(driver, "the page has no handle", () => driver.evaluate(() => window.zefropage !== undefined), 15000);
+    until(driver, "the page's handle", () => driver.evaluate(() => window.zefropage !== undefined), 15000);
 
 // Opens the page, or loads it again, and waits for its handle.
 export async function openpage(driver, url) {
@@ -58,7 +72,7 @@ export async function reloadpage(driver) {
 // log; fails at once should the run end instead.
 export async function untilwaiting(driver, timeout) {
     const look = () => driver.evaluate(() => window.zefropage.waiting || window.zefropage.ended);
-    await until(driver, "the program does not wait for input", look, timeout);
+    await until(driver, "the program to wait for input", look, timeout);
     const state = await pagestate(driver);
     if (state.ended) {
         throw new Error(`${driver.name}: the run has ended (${state.notice})\n${(await screenlines(driver)).slice(-8).join("\n")}`);
@@ -66,10 +80,24 @@ export async function untilwaiting(driver, timeout) {
 }
 
 export const untilended = (driver, timeout) =>
-    until(driver, "the run does not end", () => driver.evaluate(() => window.zefropage.ended), timeout);
+    until(driver, "the run to end", () => driver.evaluate(() => window.zefropage.ended), timeout);
+
+// Once the page has begun its run number `runs`: a click or a tap that
+// starts one is handled in a task of its own.
+export const untilrun = (driver, runs) =>
+    until(driver, `run ${runs} to begin`, () => driver.evaluate((runs) => window.zefropage.runs === runs, runs));
+
+// Once the log shows its newest line: it scrolls there in the frame after
+// output comes or its size changes, when the reader was at the end.
+export const untillogend = (driver) => until(driver, "the log to scroll to its newest line", () => driver.evaluate(pagelogatend));
+
+// Two of the page's frames, so that what it put off to its next frame is
+// done: for a check that something did not happen. What should happen is
+// waited for with until.
+export const frames = (driver) => driver.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
 export const untilshown = (driver, text, timeout) =>
-    until(driver, `"${text}" does not show`, async () => (await screenlines(driver)).join("\n").includes(text), timeout);
+    until(driver, `"${text}" to show`, async () => (await screenlines(driver)).join("\n").includes(text), timeout);
 
 // Types a line key by key and presses Enter; "\b" in it stands for Backspace.
 export function typeline(driver, text) {

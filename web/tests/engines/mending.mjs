@@ -77,7 +77,7 @@ export function mendingchecks(name, engine) {
                 await driver.press("Enter");
                 await untilwaiting(driver);
                 await driver.evaluate(loadscript, file);
-                await until(driver, `the notice tells of ${what}`, async () => /Errore nella pagina/.test((await pagestate(driver)).notice));
+                await until(driver, `the notice to tell of ${what}`, async () => /Errore nella pagina/.test((await pagestate(driver)).notice));
                 const state = await pagestate(driver);
                 assert.equal(state.ended, false, state.notice);
                 assert.equal(await cursorline(driver), questions[0]);

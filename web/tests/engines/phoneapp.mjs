@@ -24,7 +24,7 @@ export async function workercontrols(driver) {
             const registration = await navigator.serviceWorker.getRegistration();
             return Boolean(registration && registration.active);
         });
-    await until(driver, "no service worker is active", active);
+    await until(driver, "a service worker to be active", active);
     await reloadpage(driver);
     return driver.evaluate(() => navigator.serviceWorker.controller !== null);
 }

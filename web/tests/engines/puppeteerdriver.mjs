@@ -1,6 +1,6 @@
 // A puppeteer page (Chromium over DevTools, Firefox over WebDriver BiDi) behind the engines' common driver (see driver.mjs).
 import { writeFileSync } from "node:fs";
-import { asdriver } from "./driver.mjs";
+import { asdriver, untilsized } from "./driver.mjs";
 
 // In the page before any of its scripts: a breach of the page's
 // Content-Security-Policy is thrown as an uncaught error, which the tests
@@ -24,7 +24,7 @@ export async function puppeteerdriver(name, page, { close, beforego = async () =
     page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
     // A breach of the page's Content-Security-Policy, as an uncaught error.
     await page.evaluateOnNewDocument(watchpolicy);
-    return asdriver({
+    const driver = asdriver({
         name,
         errors,
         async go(url) {
@@ -49,7 +49,11 @@ export async function puppeteerdriver(name, page, { close, beforego = async () =
             await page.keyboard.up("Control");
         },
         click: (selector) => page.click(selector),
-        resize: (width, height) => page.setViewport({ width, height }),
+        // A phone's screen stays a phone's, held as its new size has it.
+        async resize(width, height) {
+            await page.setViewport(viewport.isMobile ? { ...viewport, width, height, isLandscape: width > height } : { width, height });
+            await untilsized(driver, "innerWidth", "innerHeight", width, height);
+        },
         // The browser's own offline mode: the page's requests fail (in
         // Firefox its service worker's own fetches still go out).
         offline: (on) => page.setOfflineMode(on),
@@ -58,6 +62,7 @@ export async function puppeteerdriver(name, page, { close, beforego = async () =
         },
         close,
     });
+    return driver;
 }
 
 // A key by name, or a character no key of the US layout types ("è"), sent

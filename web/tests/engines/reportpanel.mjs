@@ -6,17 +6,25 @@ import { until } from "./logreader.mjs";
 // resolves once they are drawn, the buttons ready with them. Not on a phone
 // held upright, where the chart, out of view, draws nothing.
 export const untilpanel = (driver) =>
-    until(driver, "the chart's empty axes", () => driver.evaluate(() => document.querySelector("#graficosvg .assi") !== null), 5000);
+    until(driver, "the chart's axes", () => driver.evaluate(() => document.querySelector("#graficosvg .assi") !== null));
 
 // Presses the button named `label` ("Copia prospetto", "Copia link") as a
-// rider would and answers the text it handed to the clipboard, and the
-// error, if any, with which the engine refused it.
+// rider would, once a report has enabled it, and answers the text it handed
+// to the clipboard, and the error, if any, with which the engine refused it.
+// The report's buttons are set up once the browser is idle: until then the
+// copy button stays disabled.
 export async function copiedtext(driver, label = "Copia prospetto") {
-    const ready = await driver.evaluate((label) => {
+    const ready = await until(driver, `the "${label}" button to be enabled`, () =>
+        driver.evaluate((label) => {
+            const button = [...document.querySelectorAll("button")].find((element) => element.textContent.trim() === label);
+            return button === undefined ? "missing" : !button.disabled;
+        }, label)
+    );
+    if (ready === "missing") {
+        throw new Error(`the page has no "${label}" button`);
+    }
+    await driver.evaluate((label) => {
         const button = [...document.querySelectorAll("button")].find((element) => element.textContent.trim() === label);
-        if (!button) {
-            return "missing";
-        }
         button.setAttribute("data-zefrotest", "copia");
         window.zefrocopied = { text: null, error: null, settled: false };
         const clipboard = navigator.clipboard;
@@ -31,15 +39,8 @@ export async function copiedtext(driver, label = "Copia prospetto") {
                 }
             );
         };
-        return !button.disabled;
     }, label);
-    if (ready === "missing") {
-        throw new Error(`the page has no "${label}" button`);
-    }
-    if (!ready) {
-        throw new Error("the copy button is disabled after a report");
-    }
     await driver.click('[data-zefrotest="copia"]');
-    await until(driver, "nothing reaches the clipboard", () => driver.evaluate(() => window.zefrocopied.settled), 5000);
+    await until(driver, "the clipboard to take the text", () => driver.evaluate(() => window.zefrocopied.settled));
     return driver.evaluate(() => ({ text: window.zefrocopied.text, error: window.zefrocopied.error }));
 }

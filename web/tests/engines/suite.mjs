@@ -12,7 +12,7 @@ import { restingfield } from "../browser/logpage.mjs";
 import { wasmscript } from "../../tools/wasmscript.mjs";
 import { subfolderhost } from "./host.mjs";
 import { fitted } from "./layout.mjs";
-import { cursorline, logcolours, until, openpage, pagestate, paste, reloadpage, rowcolours, screenlines, typeline, untilended, untilshown, untilwaiting } from "./logreader.mjs";
+import { cursorline, logcolours, until, openpage, pagestate, paste, reloadpage, rowcolours, screenlines, typeline, untilended, untilrun, untilshown, untilwaiting } from "./logreader.mjs";
 import { fieldmodes, workercontrols } from "./phoneapp.mjs";
 import { copiedtext } from "./reportpanel.mjs";
 
@@ -118,7 +118,7 @@ export function crossengine(name, engine, places) {
                 const mark = (await rowcolours(driver, "******")).filter((cell) => cell.char === "*");
                 assert.ok(mark.length > 0, "the mark is on screen");
                 assert.ok(mark.every((cell) => cell.colour === colours.cyan), JSON.stringify(mark.slice(0, 3)));
-                await new Promise((resolve) => setTimeout(resolve, 500));
+                // The program waits at the pause, all it wrote in the log: nothing more comes before a key.
                 assert.ok(!(await screenlines(driver)).some((line) => line.includes(title)), "the title waits for the key");
                 await driver.press("x");
                 await untilshown(driver, title);
@@ -226,6 +226,7 @@ export function crossengine(name, engine, places) {
                 assert.match(ended.notice, /terminato/);
                 assert.equal(ended.button, true);
                 await driver.click("#nuova");
+                await untilrun(driver, 2);
                 await untilwaiting(driver);
                 const state = await pagestate(driver);
                 assert.deepEqual({ ended: state.ended, runs: state.runs, button: state.button }, { ended: false, runs: 2, button: false });
@@ -268,7 +269,7 @@ export function crossengine(name, engine, places) {
                 assert.equal(state.notice, "Il programma non si è avviato: Invio o R per riprovare.");
                 assert.equal(state.button, true);
                 await driver.press("Enter");
-                await until(driver, "no second run", async () => {
+                await until(driver, "a second run to fail alike", async () => {
                     const now = await pagestate(driver);
                     return now.runs === 2 && now.ended;
                 });

@@ -2,7 +2,7 @@
 import { spawn } from "node:child_process";
 import { existsSync, readdirSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
-import { asdriver } from "./driver.mjs";
+import { asdriver, untilsized } from "./driver.mjs";
 import { namedkeys, newsession } from "./webdriver.mjs";
 
 export const webdriverpath = process.env.ZEFRO_WEBKITDRIVER || "/usr/bin/WebKitWebDriver";
@@ -68,10 +68,10 @@ export async function webkit() {
     const stops = [() => display.kill()];
     try {
         const port = await freeport();
-        const driver = spawn(webdriverpath, [`--port=${port}`], { env: { ...process.env, DISPLAY: name }, stdio: "ignore" });
-        stops.unshift(() => driver.kill());
+        const server = spawn(webdriverpath, [`--port=${port}`], { env: { ...process.env, DISPLAY: name }, stdio: "ignore" });
+        stops.unshift(() => server.kill());
         const base = `http://127.0.0.1:${port}`;
-        await untilready(base, driver);
+        await untilready(base, server);
         const session = await newsession(base, {
             browserName: "MiniBrowser",
             "webkitgtk:browserOptions": { binary: minibrowserpath, args: ["--automation"] },
@@ -96,7 +96,7 @@ export async function webkit() {
                     window.zefroerrors.push(words.join(" "));
                     logerror(...words);
                 };`);
-        return asdriver({
+        const driver = asdriver({
             name: "WebKit",
             errors,
             async go(url) {
@@ -126,7 +126,10 @@ export async function webkit() {
                 session.keys([["down", namedkeys.Control], ["down", key], ["up", key], ["up", namedkeys.Control]]),
             click: (selector) => session.click(selector),
             // The window's size: the page gets what its toolbar leaves.
-            resize: (width, height) => session.resize(width, height),
+            async resize(width, height) {
+                await session.resize(width, height);
+                await untilsized(driver, "outerWidth", "outerHeight", width, height);
+            },
             // No offline mode in WebDriver: the test stops the server instead.
             offline: null,
             async screenshot(file) {
@@ -134,6 +137,7 @@ export async function webkit() {
             },
             close: () => stopall(stops),
         });
+        return driver;
     } catch (error) {
         await stopall(stops);
         throw error;
