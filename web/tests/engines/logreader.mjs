@@ -55,7 +55,7 @@ export async function untilholds(driver, what, read, holds, timeout) {
 }
 
 const untilhandle = (driver) =>
-    until(driver, "the page's handle", () => driver.evaluate(() => window.zefropage !== undefined), 15000);
+    until(driver, "the page's handle", () => driver.evaluate(() => window.zefropage !== undefined));
 
 // Opens the page, or loads it again, and waits for its handle.
 export async function openpage(driver, url) {
