@@ -17,6 +17,11 @@ export function linekind(text) {
     return indented.test(text) || tablerow.test(text) ? "colonne" : "prosa";
 }
 
+// A row of the report's table: the engine speed, then its speeds.
+export function istablerow(text) {
+    return tablerow.test(text);
+}
+
 // A banner row: stars and spaces, nothing else.
 export function isbannerrow(text) {
     return /^ *\*[* ]*$/.test(text);

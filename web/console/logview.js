@@ -1,6 +1,6 @@
 // The program's output as the page's own text: lines in a log element, prose wrapping at spaces, lines in columns kept whole and shrunk to fit, the rider's answers echoed after their questions.
 import { AnsiText } from "./ansitext.js";
-import { isbannerrow, linekind } from "./linekinds.js";
+import { isbannerrow, istablerow, linekind } from "./linekinds.js";
 
 // The lines a long session keeps, as a terminal's scrollback would.
 const keptlines = 5000;
@@ -139,6 +139,10 @@ export class LogView {
     place(line) {
         const kind = linekind(line.zefrotext);
         if (kind === "vuota") {
+            // Placed only once ended: empty for good.
+            if (istablerow(line.previousElementSibling?.zefrotext ?? "")) {
+                this.spacing(line);
+            }
             return;
         }
         const block = line.closest(".colonne");
@@ -162,10 +166,24 @@ export class LogView {
         } else if (!banner && inbanner) {
             into.append(line);
         }
+        if (istablerow(line.zefrotext) && line.previousElementSibling) {
+            this.spacing(line.previousElementSibling);
+        }
         const width = Number(into.dataset.colonne ?? 0);
         if (line.zefrotext.length > width) {
             into.dataset.colonne = String(line.zefrotext.length);
             into.style.setProperty("--colonne", String(line.zefrotext.length));
+        }
+    }
+
+    // The program prints an empty line after each of the table's rows (and
+    // after its header): such a line, with nothing shown on it, is drawn
+    // lower than a line of text, so that a phone held upright shows the
+    // whole table with the question after it. It stays in the text: a copy
+    // or a screen reader has it as the program wrote it.
+    spacing(line) {
+        if (line.zefrotext === "" && line.textContent.trim() === "" && line.classList.contains("riga")) {
+            line.classList.add("interlinea");
         }
     }
 

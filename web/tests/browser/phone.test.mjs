@@ -1,4 +1,4 @@
-// The page on a phone: answers from an input method, several on one line or pasted, legible text laid out whole at every phone width, the field above the keyboard, the log read back and selected.
+// The page on a phone: answers from an input method, several on one line or pasted, legible text laid out whole at every phone width, a report's table seen whole, the field above the keyboard, the log read back and selected.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -7,7 +7,7 @@ import { cursorline, frames, paste, play, screenlines, typeline, until, untilend
 import { fieldmodes } from "../engines/phoneapp.mjs";
 import { restingfield } from "./logpage.mjs";
 import { suitepage } from "./chartread.mjs";
-import { pagecharspots, pagecolumnblocks, pageplaces } from "./phonepage.mjs";
+import { pagecharspots, pagecolumnblocks, pageplaces, pagetableview } from "./phonepage.mjs";
 import { askedon, keyboards, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "./transcripts.mjs";
 import { fitted, untilviewport } from "../engines/layout.mjs";
 
@@ -240,6 +240,46 @@ describe("text on a phone's screen", () => {
                     assert.ok(fills, `${across}×${down}: ${JSON.stringify(block)}`);
                 }
             }
+            assert.deepEqual(page.errors, []);
+            await page.close();
+        });
+    }
+});
+
+describe("a report's table at a glance on a phone held upright", () => {
+    let browser;
+    before(async () => (browser = await launch()));
+    after(async () => browser && browser.close());
+
+    // Every gearbox: three speeds, four, the short fourth, and the four
+    // beside the short fourth (five columns, the smallest text). Each table
+    // has 23 rows, 1000 to 12000 in steps of 500.
+    const gearboxes = ["3", "4", "c", "i"];
+    for (const width of [320, 390, 412]) {
+        it(`shows the table's header, its 23 rows and the question after it in view together at ${width}×844, for every gearbox`, async () => {
+            const page = await atfirstquestion(browser, width, 844);
+            for (const [index, gearbox] of gearboxes.entries()) {
+                const again = index > 0 ? ["s"] : [];
+                await play(page.driver, [...again, "s", "128", "13", "47", gearbox]);
+                assert.equal(await cursorline(page.driver), questions[9]);
+                // The log follows its newest line in a frame of its own.
+                const view = await until(page.driver, "the log to reach its end", async () => {
+                    const seen = await page.evaluate(pagetableview);
+                    return Math.abs(seen.fromend) <= 1 && seen;
+                });
+                const top = Math.max(view.log.top, 0) - 0.5;
+                const bottom = Math.min(view.log.bottom, view.visible) + 0.5;
+                const inside = ({ top: from, bottom: to }) => from >= top && to <= bottom;
+                const { header, rows, last, log, visible } = view;
+                const all = `gearbox ${gearbox}: ${JSON.stringify({ header, first: rows[0], lastrow: rows.at(-1), last, log, visible })}`;
+                assert.equal(view.rows.length, 23, all);
+                assert.ok(view.last.text.startsWith(questions[9]), all);
+                assert.ok(inside(view.header), `the header is out of view; ${all}`);
+                assert.ok(view.rows.every(inside), `a row is out of view; ${all}`);
+                assert.ok(inside(view.last), `the question is out of view; ${all}`);
+            }
+            // Text sizes as ever: prose at 16 px, column lines only shrunk to fit.
+            assert.equal((await fitted(page.driver)).prosesize, 16);
             assert.deepEqual(page.errors, []);
             await page.close();
         });

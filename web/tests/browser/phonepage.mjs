@@ -1,4 +1,4 @@
-// Functions that run in the page and measure what a phone's rider sees of the log: how the column blocks fill its width, where the newest line and the field lie, where a line's characters are; the view a tap on the bar above shows.
+// Functions that run in the page and measure what a phone's rider sees of the log: how the column blocks fill its width, where the newest line, the field and the last table lie, where a line's characters are; the view a tap on the bar above shows.
 import { until } from "../engines/logreader.mjs";
 
 // Which of the two views a narrow window takes turns with is shown: the
@@ -86,4 +86,29 @@ export function pagecharspots(needle, from, to) {
     const first = rect(from);
     const last = rect(to);
     return { from: { x: first.left + 1, y: (first.top + first.bottom) / 2 }, to: { x: last.right - 1, y: (last.top + last.bottom) / 2 } };
+}
+
+// The last report's table and the line after it (the question the program
+// waits at) against the window and the log: the top and bottom of its header,
+// of each of its rows and of that line; the log's box, the height the rider
+// can see (the visual viewport), and how far the log is from its end.
+export function pagetableview() {
+    const log = document.getElementById("registro");
+    const lines = Array.from(log.querySelectorAll(".riga"));
+    const header = lines.findLastIndex((line) => /^ {3,}Prima /.test(line.textContent));
+    const box = (element) => {
+        const { top, bottom } = element.getBoundingClientRect();
+        return { top, bottom };
+    };
+    return {
+        header: header < 0 ? null : box(lines[header]),
+        rows: lines
+            .slice(header + 1)
+            .filter((line) => /^[ \d]{5}\d: /.test(line.textContent))
+            .map(box),
+        last: { text: lines.at(-1).textContent, ...box(lines.at(-1)) },
+        log: box(log),
+        visible: window.visualViewport.height,
+        fromend: log.scrollHeight - log.clientHeight - log.scrollTop,
+    };
 }
