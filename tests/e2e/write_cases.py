@@ -73,6 +73,14 @@ CASES = {
         ask(TYRE, CIRC, PINION, BELL, GEARBOX) + report("circ 128 14 50 4") + ask(AGAIN)
         + ask(TYRE) + MEASURES + ask(NOTATION, WIDTH, RIM, PINION, BELL, GEARBOX)
         + report("inch 3.00 10 14 50 4", precision=3) + ask(AGAIN) + CLOSING),
+    # A second report of the same scooter with one number changed, the bell:
+    # the page offers every other answer again, and the rider types only 48.
+    "second-pass-changes-the-bell": (
+        "n\n1\n3.00\n10\n14\n50\n4\ns\nn\n1\n3.00\n10\n14\n48\n4\nn\n",
+        ask(TYRE) + MEASURES + ask(NOTATION, WIDTH, RIM, PINION, BELL, GEARBOX)
+        + report("inch 3.00 10 14 50 4") + ask(AGAIN)
+        + ask(TYRE) + MEASURES + ask(NOTATION, WIDTH, RIM, PINION, BELL, GEARBOX)
+        + report("inch 3.00 10 14 48 4", precision=3) + ask(AGAIN) + CLOSING),
     # A circumference with a fraction, as a phone's decimal pad types it.
     "circumference-with-decimals": (
         "s\n131.7\n14\n50\n4\nn\n",

@@ -13,6 +13,7 @@
 //   restart()    Enter or R once the run has ended
 //   keymode()    whether the program waits for one key
 //   ended()      whether the run has ended
+//   earlier()    the answer last taken for the question asked, null for none
 // Returns a function that sets the keyboard for what the program waits for:
 // "number" or "character".
 export function answerfield({ form, field, log }, rider) {
@@ -83,7 +84,24 @@ export function answerfield({ form, field, log }, rider) {
                 event.preventDefault();
                 rider.key(key);
             }
+        } else if (event.key === "ArrowUp" && !event.shiftKey && field.value === "" && recall()) {
+            // The caret stays at the end of what was put there.
+            event.preventDefault();
         }
+    }
+
+    // ArrowUp in the empty field: the answer given last time to the question
+    // asked, to send as it is or edit first, as a shell's history gives it.
+    // Whether there was one.
+    function recall() {
+        const earlier = rider.earlier();
+        if (earlier === null) {
+            return false;
+        }
+        field.value = earlier;
+        keep();
+        field.setSelectionRange(earlier.length, earlier.length);
+        return true;
     }
 
     form.addEventListener("submit", (event) => {

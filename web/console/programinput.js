@@ -16,8 +16,12 @@ function join(first, second) {
 
 // `line` is the run's LineDiscipline. `whenempty()` is asked, when a read in
 // line mode finds nothing sent, to send a line if it has one (a link's next
-// answer) before the read waits for the rider.
-export function programinput(line, whenempty = () => {}) {
+// answer) before the read waits for the rider. `riderwaits(on)` is told
+// true when such a read does wait for the rider, nothing being sent or typed
+// in, and false once its bytes arrive (or the input ends): a read that finds
+// a line typed ahead, a link's or the rider's, never waits, nor does the
+// pause's key count.
+export function programinput(line, whenempty = () => {}, riderwaits = () => {}) {
     let queued = new Uint8Array(0); // taken from the discipline, not yet handed to the program
 
     // The next line of what was taken, and the rest kept for later reads.
@@ -44,7 +48,9 @@ export function programinput(line, whenempty = () => {}) {
             if (queued.length > 0) {
                 return Promise.resolve(nextline());
             }
+            riderwaits(true);
             return line.read().then((bytes) => {
+                riderwaits(false);
                 queued = bytes;
                 return bytes.length === 0 ? bytes : nextline();
             });

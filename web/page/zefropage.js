@@ -1,8 +1,9 @@
-// The page itself: the program's runs in the log with the answer field, the new-run button, the report's chart, copy and link, a handle for the tests.
+// The page itself: the program's runs in the log with the answer field and the answers a tap away, the new-run button, the report's chart, copy and link, a handle for the tests.
 import { keepoffline } from "../app/offline.js";
 import { answerfield } from "../console/answerfield.js";
 import { measureadvance } from "../console/columnfit.js";
 import { LogView } from "../console/logview.js";
+import { proposals } from "../console/proposals.js";
 import { linkonpage, openedlink } from "../link/linkpage.js";
 import { compileprogram } from "../program/compile.js";
 import { startruns } from "../program/zefrorun.js";
@@ -23,6 +24,12 @@ measureadvance(log);
 // The program starts at once: its WebAssembly compiles while the page draws.
 const zefroruns = startruns(compileprogram, new LogView(log), openedlink());
 zefroruns.onexpect = answerfield({ form, field, log }, zefroruns.rider);
+// A tapped answer is sent as the field sends a line.
+zefroruns.onwaiting = proposals(
+    document.getElementById("proposte"),
+    (text) => zefroruns.rider.line(text),
+    () => field.focus({ preventScroll: true })
+);
 document.getElementById("nuova").addEventListener("click", () => {
     zefroruns.rider.restart();
     field.focus();

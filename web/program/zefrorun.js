@@ -1,6 +1,7 @@
 // The program's runs: each a new createZefro instance behind its own line discipline, its output in the page's log.
 import { linktyping } from "../link/linktyping.js";
 import { runanswers } from "../link/runanswers.js";
+import { earlieranswers } from "../console/earlieranswers.js";
 import { LineDiscipline } from "../console/linediscipline.js";
 import { programinput } from "../console/programinput.js";
 import { zefroreports } from "../report/reports.js";
@@ -32,6 +33,7 @@ export function startruns(compile, view, first) {
     let line = null; // the current run's line discipline
     let typed = null; // its link's answers typed in, the rider's lines held behind them (linktyping.js)
     let answers = runanswers(); // the current run's answers, for its link
+    let given = earlieranswers(); // the answer it last took for each question, to give again
     let note = ""; // a line the notice keeps in front of what it says during the current run
     let ended = false;
     let opened = {}; // how the current run was started: what trying it again starts
@@ -40,6 +42,7 @@ export function startruns(compile, view, first) {
     let expected = "character"; // what the program's next read is for: "number" or "character"
     let asked = { question: null, choices: [] }; // the question it answers, and a choice's answers
     let onexpect = () => {};
+    let onwaiting = () => {};
     let firstread;
     const firstwait = new Promise((resolve) => (firstread = resolve));
 
@@ -54,8 +57,16 @@ export function startruns(compile, view, first) {
         onexpect(kind);
     }
 
+    // What the program waits for from the rider while a read waits for them
+    // (programinput.js), with the answer last taken for the same question;
+    // null once it no longer waits.
+    function riderwaits(on) {
+        onwaiting(on ? { kind: expected, ...asked, earlier: given.latest(asked.question) } : null);
+    }
+
     function finish(text) {
         ended = true;
+        riderwaits(false);
         expect("character");
         say(text);
         again.disabled = false;
@@ -80,10 +91,16 @@ export function startruns(compile, view, first) {
         stop = () => discipline.endinput();
         line = discipline;
         const typing = (typed = linktyping(discipline, linked));
-        // A line a read; the link's next answer when nothing else is sent.
-        const input = programinput(discipline, () => typing.typenext());
-        answers = runanswers();
         const current = () => thisrun === run;
+        // A line a read; the link's next answer when nothing else is sent.
+        const input = programinput(
+            discipline,
+            () => typing.typenext(),
+            (on) => current() && riderwaits(on)
+        );
+        answers = runanswers();
+        given = earlieranswers();
+        riderwaits(false);
         // A program that did not start is fetched and compiled anew next time.
         program ??= compile();
         const compiled = program;
@@ -129,7 +146,12 @@ export function startruns(compile, view, first) {
                 setkeymode: (on) => input.setkeymode(on),
                 expectanswer: (kind, question, choices) => current() && expect(kind, question, choices),
                 // Each answer the program takes: its question's name and the text taken, null for none.
-                answer: (question, text) => current() && answers.taken(question, text),
+                answer: (question, text) => {
+                    if (current()) {
+                        answers.taken(question, text);
+                        given.taken(question, text);
+                    }
+                },
             }),
             // Each run a new instance of the one compiled module.
             instantiateWasm: (imports, receive) => {
@@ -216,6 +238,7 @@ export function startruns(compile, view, first) {
             restart,
             keymode: () => !ended && line.keymode,
             ended: () => ended,
+            earlier: () => (ended || line.keymode ? null : given.latest(asked.question)),
         },
         start,
         // Settled once a run first waits for the rider: the page is loaded and its program started.
@@ -223,6 +246,12 @@ export function startruns(compile, view, first) {
         // Told each time the rider starts a new run (not a run a link starts, nor one tried again).
         set onnewrun(handler) {
             onnewrun = handler;
+        },
+        // Told each time a read waits for the rider what it waits for,
+        // { kind, question, choices, earlier } (see expect; earlier the answer
+        // last taken for the question, or null), and null once it no longer does.
+        set onwaiting(handler) {
+            onwaiting = handler;
         },
         // Told, now and from now on, what kind of answer the program waits for.
         set onexpect(handler) {

@@ -55,7 +55,7 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
         console.error("usage: node bundle.mjs SITE MAPS");
         process.exit(2);
     }
-    await bundle({ entry: "page/zefropage.js", styles: ["./console/font.css", "./page/zefro.css", "./console/log.css"], name: "page", site, maps });
+    await bundle({ entry: "page/zefropage.js", styles: ["./console/font.css", "./page/zefro.css", "./console/log.css", "./console/proposals.css"], name: "page", site, maps });
     // The head's small script, as it is but minified.
     await build({ entryPoints: [path.join(web, "page/preload.js")], minify: true, target, outfile: path.join(site, "preload.js"), logLevel: "warning" });
 }

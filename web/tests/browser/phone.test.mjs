@@ -179,6 +179,26 @@ describe("answers from a phone's keyboard (390×844)", () => {
         await at.close();
     });
 
+    // A tap on an offered answer sends it and leaves the focus where it was:
+    // a field without it gets no keyboard, one with it keeps its keyboard.
+    for (const focused of [false, true]) {
+        it(`a tap on an offered answer sends it, the field ${focused ? "keeping its" : "given no"} focus`, async () => {
+            const { browser } = phone;
+            const at = await atfirstquestion(browser);
+            if (!focused) {
+                await at.evaluate(() => document.activeElement.blur());
+            }
+            assert.equal((await field(at)).focused, focused);
+            await at.tap('#proposte button[data-risposta="s"]');
+            await untilwaiting(at.driver);
+            assert.deepEqual(await linesfrom(at, questions[0]), [`${questions[0]} s`, "", questions[2]]);
+            assert.equal((await field(at)).focused, focused);
+            assert.equal(await at.evaluate(() => document.activeElement.closest("#proposte") !== null), false, "the button took the focus");
+            assert.deepEqual(at.errors, []);
+            await at.close();
+        });
+    }
+
     it("a tap on the log at a question gives the field the focus, with nothing a keyboard would change", async () => {
         const { browser } = phone;
         const at = await atfirstquestion(browser);

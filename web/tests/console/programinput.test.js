@@ -1,6 +1,7 @@
 // Unit tests of the program's input: a line a read in line mode, all that waits at the pause.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
+import { linktyping } from "../../link/linktyping.js";
 import { pause, question, runinput, send, text } from "./programreads.js";
 
 describe("the program's input", () => {
@@ -28,5 +29,45 @@ describe("the program's input", () => {
         const last = screen.input.read();
         screen.rider.sendend("");
         assert.equal((await last).length, 0);
+    });
+});
+
+// Whether a read waits for the rider decides when the page offers answers:
+// only then, never for a line already sent or typed in from a link, nor at
+// the pause.
+describe("a read that waits for the rider", () => {
+    it("is told when it waits and when the rider's line arrives, not for lines sent ahead", async () => {
+        const screen = runinput();
+        send(screen, "s\r128\r");
+        assert.equal(await question(screen), "s\n");
+        assert.equal(await question(screen), "128\n");
+        assert.deepEqual(screen.waits, []);
+        const reading = screen.input.read();
+        assert.deepEqual(screen.waits, [true]);
+        send(screen, "14\r");
+        assert.equal(text(await reading), "14\n");
+        assert.deepEqual(screen.waits, [true, false]);
+    });
+
+    it("is not told at the pause, and is told the end of input", async () => {
+        const screen = runinput();
+        await pause(screen, "x");
+        assert.deepEqual(screen.waits, []);
+        const reading = screen.input.read();
+        screen.rider.sendend("");
+        assert.equal((await reading).length, 0);
+        assert.deepEqual(screen.waits, [true, false]);
+    });
+
+    it("waits only once a link's answers are all typed in", async () => {
+        const screen = runinput((line) => linktyping(line, ["n", "1", "3.00"]));
+        for (const answer of ["n", "1", "3.00"]) {
+            assert.equal(await question(screen), `${answer}\n`);
+        }
+        assert.deepEqual(screen.waits, []);
+        const reading = screen.input.read();
+        assert.deepEqual(screen.waits, [true]);
+        send(screen, "10\r");
+        assert.equal(text(await reading), "10\n");
     });
 });

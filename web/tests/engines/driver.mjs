@@ -12,7 +12,7 @@ import { until } from "./logreader.mjs";
 //                        awaiting a promise it returns; its answer as JSON
 //   press(key), presseach(keys)
 //                        keys pressed at whatever has the focus: a character,
-//                        or "Enter" or "Backspace"
+//                        or "Enter", "Backspace" or "ArrowUp"
 //   ctrl(key)            the key with Control held down
 //   click(selector)      a pointer's click on the element
 //   resize(width, height)

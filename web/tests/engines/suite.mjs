@@ -14,6 +14,7 @@ import { subfolderhost } from "./host.mjs";
 import { fitted } from "./layout.mjs";
 import { cursorline, logcolours, until, openpage, pagestate, paste, reloadpage, rowcolours, screenlines, typeline, untilended, untilrun, untilshown, untilwaiting } from "./logreader.mjs";
 import { fieldmodes, workercontrols } from "./phoneapp.mjs";
+import { asbefore, choicebuttons, proposalboxes, shownproposals, tapproposal, watchedproposals, watchproposals } from "./proposalreader.mjs";
 import { copiedtext } from "./reportpanel.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
@@ -74,6 +75,41 @@ async function answer(driver, answers, look = async () => {}) {
     }
     await untilwaiting(driver);
 }
+
+// The answer field's text.
+const fieldvalue = (driver) => driver.evaluate(() => document.getElementById("risposta").value);
+
+// A pass of a metric tyre, another of an inch tyre, and the start of a third:
+// each question with the answer typed there and the buttons it must offer
+// meanwhile. A choice offers its answers; a number what the program last
+// took for the same question, nothing the first time. The width typed with
+// a comma is offered again as the program took it, with its point.
+const offersrun = [
+    [questions[0], "n", choicebuttons.get(questions[0])],
+    [questions[1], "2", choicebuttons.get(questions[1])],
+    [questions[3], "90", []],
+    [questions[4], "90", []],
+    [questions[5], "10", []],
+    [questions[6], "14", []],
+    [questions[7], "50", []],
+    [questions[8], "c", choicebuttons.get(questions[8])],
+    [questions[9], "s", choicebuttons.get(questions[9])],
+    [questions[0], "n", choicebuttons.get(questions[0])],
+    [questions[1], "1", choicebuttons.get(questions[1])],
+    // The metric pass's width: the same question, whatever the notation.
+    [questions[3], "3,00", asbefore("90")],
+    [questions[5], "12", asbefore("10")],
+    [questions[6], "13", asbefore("14")],
+    [questions[7], "50", asbefore("50")],
+    [questions[8], "4", choicebuttons.get(questions[8])],
+    [questions[9], "s", choicebuttons.get(questions[9])],
+    [questions[0], "n", choicebuttons.get(questions[0])],
+    [questions[1], "1", choicebuttons.get(questions[1])],
+    [questions[3], "3.00", asbefore("3.00")],
+    [questions[5], "10", asbefore("12")],
+    // The latest of two answers.
+    [questions[6], null, asbefore("13")],
+];
 
 // The checks, in `engine` (a function that starts the browser and returns its
 // driver), at every place in `places` ("http", "disk").
@@ -315,6 +351,144 @@ export function crossengine(name, engine, places) {
                 // Line for line, each ended by its newline as the program printed it.
                 assert.equal(copied.text, native.text);
                 assert.deepEqual(driver.errors, []);
+            });
+
+            describe("answers a tap away", () => {
+                it("offers at each question the answers it acts on, or the number last given to it; none at the pause", async () => {
+                    await openpage(driver, url());
+                    await untilwaiting(driver);
+                    assert.deepEqual(await shownproposals(driver), [], "the start-up pause");
+                    await driver.press("Enter");
+                    for (const [index, [question, answer, offered]] of offersrun.entries()) {
+                        await untilwaiting(driver);
+                        assert.equal(askedon(await cursorline(driver)), question, `question ${index}`);
+                        assert.deepEqual(await shownproposals(driver), offered, `question ${index}`);
+                        if (answer !== null) {
+                            await typeline(driver, answer);
+                        }
+                    }
+                    assert.deepEqual(driver.errors, []);
+                });
+
+                it("offers only at the question that waits, never at those a link's answers or answers sent ahead pass", async () => {
+                    await driver.go("about:blank");
+                    await openpage(driver, url() + "#r=n~1~3.00~10~14~50~4");
+                    await untilwaiting(driver);
+                    await watchproposals(driver);
+                    await driver.press("x");
+                    await untilwaiting(driver);
+                    assert.equal(await cursorline(driver), questions[9]);
+                    assert.deepEqual(await watchedproposals(driver), [["s", "n"]]);
+                    // Three answers on one line: the again question's, the tyre's, the notation's.
+                    await typeline(driver, "s n 1");
+                    await untilwaiting(driver);
+                    assert.equal(askedon(await cursorline(driver)), questions[3]);
+                    // The link's answers count as given.
+                    assert.deepEqual(await shownproposals(driver), asbefore("3.00"));
+                    await paste(driver, "3.00\n10\n14\n");
+                    await untilwaiting(driver);
+                    assert.equal(askedon(await cursorline(driver)), questions[7]);
+                    assert.deepEqual(await shownproposals(driver), asbefore("50"));
+                    assert.deepEqual(await watchedproposals(driver), [["s", "n"], ["3.00"], ["50"]]);
+                    assert.deepEqual(driver.errors, []);
+                });
+
+                it("puts the answer last given to the question asked in the empty field at ArrowUp, to send or edit", async () => {
+                    await driver.go("about:blank");
+                    await openpage(driver, url() + "#r=s~128~14~50~4");
+                    await untilwaiting(driver);
+                    // At the pause ArrowUp is no key, and gives the field nothing.
+                    await driver.presseach(["ArrowUp", "x"]);
+                    await untilwaiting(driver);
+                    assert.equal(await cursorline(driver), questions[9]);
+                    assert.equal(await fieldvalue(driver), "");
+                    // The again question has no answer yet in this run: "s" is all the field holds.
+                    await driver.presseach(["ArrowUp", "s"]);
+                    await until(driver, "the field does not hold s", async () => (await fieldvalue(driver)) === "s");
+                    await driver.press("Enter");
+                    await untilwaiting(driver);
+                    // The link's answers, as given.
+                    await driver.press("ArrowUp");
+                    await until(driver, "ArrowUp gives no s", async () => (await fieldvalue(driver)) === "s");
+                    await driver.press("Enter");
+                    await untilwaiting(driver);
+                    assert.equal(await cursorline(driver), questions[2]);
+                    await driver.press("ArrowUp");
+                    await until(driver, "ArrowUp gives no 128", async () => (await fieldvalue(driver)) === "128");
+                    await driver.presseach(["Backspace", "9", "Enter"]);
+                    await untilwaiting(driver);
+                    assert.equal(await cursorline(driver), questions[6]);
+                    // A field with text keeps it: "1" is sent as it was typed.
+                    await driver.presseach(["1", "ArrowUp", "Enter"]);
+                    await untilwaiting(driver);
+                    const screen = await screenlines(driver);
+                    const at = screen.indexOf(`${questions[2]} 129`);
+                    assert.ok(at >= 0, screen.join("\n"));
+                    assert.deepEqual(screen.slice(at + 2, at + 4), [`${questions[6]} 1`, ""]);
+                    assert.deepEqual(driver.errors, []);
+                });
+
+                it("on a phone-sized window, makes a second report with one number changed from that number typed and taps", async () => {
+                    const native = nativecase("second-pass-changes-the-bell");
+                    // Each answer of the first pass typed; then the again
+                    // question's "s" and the second pass, from the buttons
+                    // wherever they offer the answer.
+                    const bytyping = native.answers.slice(0, native.answers.indexOf("s"));
+                    const second = native.answers.slice(bytyping.length);
+                    const typed = [];
+                    const sizes = [];
+                    const look = async () => {
+                        const boxes = await proposalboxes(driver);
+                        // A phone's width, as near 390 px as the engine's window goes (WebKit's, 447).
+                        assert.ok(boxes.width <= 480, `a window ${boxes.width} px wide`);
+                        sizes.push({ log: boxes.log, row: boxes.row.height });
+                        for (const button of boxes.buttons) {
+                            assert.ok(button.height >= 44, JSON.stringify(button));
+                            assert.ok(button.top >= boxes.row.top && button.bottom <= boxes.row.bottom, JSON.stringify(boxes));
+                            assert.equal(button.top, boxes.buttons[0].top, "one line of buttons");
+                        }
+                        return boxes;
+                    };
+                    await driver.resize(390, 844);
+                    try {
+                        await openpage(driver, url());
+                        await untilwaiting(driver);
+                        await driver.press("Enter");
+                        for (const text of bytyping) {
+                            await untilwaiting(driver);
+                            await look();
+                            await typeline(driver, text);
+                        }
+                        for (const text of second) {
+                            await untilwaiting(driver);
+                            const boxes = await look();
+                            if (askedon(await cursorline(driver)) === questions[8]) {
+                                // The gearbox's four answers are wider than the window: they scroll sideways.
+                                assert.ok(boxes.row.scrollwidth > boxes.row.clientwidth, JSON.stringify(boxes.row));
+                            }
+                            if ((await shownproposals(driver)).some(({ answer }) => answer === text)) {
+                                await tapproposal(driver, text);
+                            } else {
+                                typed.push(text);
+                                await typeline(driver, text);
+                            }
+                        }
+                        assert.deepEqual(typed, ["48"], "only the changed number is typed");
+                        await untilwaiting(driver);
+                        assert.equal(await cursorline(driver), pauseprompt);
+                        assert.deepEqual(await shownproposals(driver), [], "the closing pause");
+                        await look();
+                        await driver.press("Enter");
+                        await untilended(driver);
+                        assert.deepEqual(await shownproposals(driver), [], "the run's end");
+                        assert.deepEqual(shownspan(await screenlines(driver)), typedtranscript(native));
+                        // The log and the row kept their heights, buttons or none.
+                        assert.deepEqual(new Set(sizes.map((size) => JSON.stringify(size))).size, 1, JSON.stringify(sizes));
+                        assert.deepEqual(driver.errors, []);
+                    } finally {
+                        await driver.resize(1280, 800);
+                    }
+                });
             });
 
             if (place === "http") {

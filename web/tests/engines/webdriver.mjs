@@ -85,5 +85,6 @@ class Session {
 export const namedkeys = {
     Backspace: "\uE003",
     Enter: "\uE007",
+    ArrowUp: "\uE013",
     Control: "\uE009",
 };
