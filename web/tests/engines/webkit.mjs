@@ -125,10 +125,12 @@ export async function webkit() {
             ctrl: (key) =>
                 session.keys([["down", namedkeys.Control], ["down", key], ["up", key], ["up", namedkeys.Control]]),
             click: (selector) => session.click(selector),
-            // The window's size: the page gets what its toolbar leaves.
+            // The window's size: the page gets what its toolbar leaves. The
+            // window may not go as small as asked (MiniBrowser's is at least
+            // 447 px wide): the page is waited for at the size it was given.
             async resize(width, height) {
-                await session.resize(width, height);
-                await untilsized(driver, "outerWidth", "outerHeight", width, height);
+                const given = await session.resize(width, height);
+                await untilsized(driver, "outerWidth", "outerHeight", given.width, given.height);
             },
             // No offline mode in WebDriver: the test stops the server instead.
             offline: null,
