@@ -1,6 +1,8 @@
 // Screenshots of the page to look at, and the README's pictures.
-// In FOLDER: a 390×844 phone at the start-up pause (phone-pause.png), after
-// the README's two reports (phone-report.png), with its keyboard open
+// In FOLDER: a 390×844 phone at the start-up pause (phone-pause.png), at the
+// first question (phone-first.png), at the second pass's first number, its
+// earlier answer offered under the field (phone-second-number.png), after the
+// README's two reports, at the again question (phone-report.png), with its keyboard open
 // (phone-keyboard.png, 390×420), on its chart read at 6000 rpm
 // (phone-chart.png), held sideways (phone-sideways.png, 844×390), with the
 // four-speed table beside the short fourth (phone-comparison.png), and a
@@ -70,7 +72,13 @@ try {
     const upright = await openpage(browser, { url, width: 390, height: 844, phone: true });
     await untilwaiting(upright.driver);
     await shoot(upright, "phone-pause.png");
-    await answered(upright, readme);
+    await upright.keyboard.press("Enter");
+    await untilwaiting(upright.driver);
+    await shoot(upright, "phone-first.png");
+    // The first pass, then the second up to its tread width.
+    await play(upright.driver, readme.slice(0, 10));
+    await shoot(upright, "phone-second-number.png");
+    await play(upright.driver, readme.slice(10));
     await shoot(upright, "phone-report.png", "zefro-phone.png");
     // A soft keyboard takes the lower half of the window.
     await upright.setViewport(phone(390, 420));
