@@ -14,7 +14,7 @@
     };
     if (/^https?:$/.test(location.protocol)) {
         preload("zefro-web.wasm", "fetch");
-        preload("inconsolata/inconsolata-latin-400-normal.woff2", "font", "font/woff2");
+        preload("inconsolata/inconsolata-ascii-400.woff2", "font", "font/woff2");
     } else {
         // The script leaves its text on its element (see program/compile.js).
         const script = document.createElement("script");
