@@ -190,6 +190,8 @@ describe("answers from a phone's keyboard (390×844)", () => {
             }
             assert.equal((await field(at)).focused, focused);
             await at.tap('#proposte button[data-risposta="s"]');
+            // The tap's click comes in a task after the touch.
+            await until(at.driver, "the tapped s to bring the next question", async () => (await cursorline(at.driver)) === questions[2]);
             await untilwaiting(at.driver);
             assert.deepEqual(await linesfrom(at, questions[0]), [`${questions[0]} s`, "", questions[2]]);
             assert.equal((await field(at)).focused, focused);

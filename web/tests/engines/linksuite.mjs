@@ -62,7 +62,7 @@ const address = (driver) => driver.evaluate(() => ({ href: location.href, entrie
 
 // Until the page's address is `href`: the page keeps it as a report comes out, or a run starts.
 const untiladdress = (driver, href) =>
-    until(driver, `the address is not ${href}`, async () => (await address(driver)).href === href, 5000);
+    until(driver, `the address to be ${href}`, async () => (await address(driver)).href === href);
 
 // The page loaded again, past its pause: the log at the question after a
 // report shows `reports`' tables, and the address still holds `href`.

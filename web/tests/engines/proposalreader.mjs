@@ -1,6 +1,7 @@
 // The answers the page offers under its answer field (#proposte), read and tapped through any engine's driver, and
 // what each question must offer, from the program's own texts (src/texts.h) and the answers given before.
 import { questions } from "../browser/transcripts.mjs";
+import { until } from "./logreader.mjs";
 
 // What each answer of a choice means, as the program words it.
 const meanings = {
@@ -43,8 +44,15 @@ export const asbefore = (text) => buttons([[text, "come prima"]]);
 export const shownproposals = (driver) =>
     driver.evaluate(() => Array.from(document.querySelectorAll("#proposte button"), (button) => ({ answer: button.dataset.risposta, text: button.textContent })));
 
-// A tap (a pointer's click) on the button that sends `answer`.
-export const tapproposal = (driver, answer) => driver.click(`#proposte button[data-risposta="${answer}"]`);
+// A tap (a pointer's click) on the button that sends `answer`, answered once
+// the page has taken it: the buttons it was among are gone (the next
+// question's, even with the same answers, are new ones).
+export async function tapproposal(driver, answer) {
+    const selector = `#proposte button[data-risposta="${answer}"]`;
+    await driver.evaluate((tapped) => (document.querySelector(tapped).dataset.tapped = ""), selector);
+    await driver.click(selector);
+    await until(driver, `the tapped ${answer} to be taken`, () => driver.evaluate(() => document.querySelector("#proposte [data-tapped]") === null));
+}
 
 // From now on, every set of buttons the row is given is kept in the page,
 // each as the answers it sends, however soon it is taken away again.
