@@ -1,4 +1,4 @@
-// The site as an app from a static host's sub-folder: installable by Chromium's own verdict, whole without network, replaced whole by a new build.
+// The site as an app from a static host's sub-folder: installable by Chromium's own verdict, whole without network, replaced whole by a new build, and saying so when its worker is refused.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -88,6 +88,36 @@ describe("the site as an installed app", () => {
         assert.equal(host.server.requests, reached, "requests reached the host");
         assert.deepEqual(page.errors, []);
         await page.close();
+    });
+
+    // The page's console warnings, heard from before its first script.
+    const hearwarnings = () => {
+        window.zefrowarnings = [];
+        const warn = console.warn.bind(console);
+        console.warn = (...args) => {
+            window.zefrowarnings.push(args.map(String).join(" "));
+            warn(...args);
+        };
+    };
+
+    it("says in a console warning when its worker is refused, and goes on whole", async () => {
+        // A host of its own whose worker fails, in a context of its own with nothing registered yet.
+        const refusing = await hostsite(sitedir);
+        refusing.server.fail("serviceworker.js");
+        const context = await browser.createBrowserContext();
+        try {
+            const page = await chromiumtab(context, { url: refusing.url, beforeload: hearwarnings });
+            const warnings = await until(page.driver, "a warning that the worker was not registered", () =>
+                page.evaluate(() => window.zefrowarnings.length > 0 && window.zefrowarnings)
+            );
+            assert.match(warnings.join("\n"), /service worker was not registered/);
+            assert.equal(await controlled(page), false);
+            await wholepass(page, "metric-tyre-short-fourth");
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await context.close();
+            refusing.server.close();
+        }
     });
 });
 

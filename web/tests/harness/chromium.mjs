@@ -23,12 +23,12 @@ export async function chromium() {
     });
 }
 
-// A new tab of `browser` at the given size (on a phone's screen when
-// `phone`) with the page opened in it, as a puppeteer page for what only
-// Chromium offers (touch, the keyboard, the viewport) and its driver as
-// page.driver for the log's helpers (logreader.mjs); `requests` collects
-// every URL it asks for; `beforeload` runs in the page before any of its
-// scripts.
+// A new tab of `browser` (or of one of its contexts) at the given size (on a
+// phone's screen when `phone`) with the page opened in it, as a puppeteer
+// page for what only Chromium offers (touch, the keyboard, the viewport) and
+// its driver as page.driver for the log's helpers (logreader.mjs);
+// `requests` collects every URL it asks for; `beforeload` runs in the page
+// before any of its scripts.
 export async function chromiumtab(browser, { url = siteurl(), width = 1280, height = 800, phone = false, requests = [], beforeload } = {}) {
     const page = await browser.newPage();
     const viewport = phone ? { width, height, isMobile: true, hasTouch: true, isLandscape: width > height, deviceScaleFactor: 3 } : { width, height };
