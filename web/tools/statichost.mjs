@@ -20,10 +20,10 @@ const mimetypes = {
 // Serves the files under `root` as they are at http://127.0.0.1:<port><folder>
 // (a sub-folder such as "/zefro/", as on a real host), a folder's address
 // answered with its index.html; gzipped when `gzip` and the browser takes
-// gzip; `types` maps extensions to other MIME types than the usual. Nothing
-// may be kept in the browser's HTTP cache: offline, a page can only come from
-// its service worker (Firefox's offline mode would otherwise serve what that
-// cache holds).
+// gzip; `types` maps extensions to other MIME types than the usual. With
+// `nostore`, nothing may be kept in the browser's HTTP cache: offline, a page
+// can only come from its service worker (Firefox's offline mode would
+// otherwise serve what that cache holds).
 //
 // Resolves, once listening, to the node server with, besides close():
 //   url            the site's address, ending in "/"
@@ -35,7 +35,7 @@ const mimetypes = {
 //   fail(name), serve(name)
 //                  requests for the file named `name` answered 503 from now
 //                  on, as on a bad network, or served again
-export async function statichost(root, { folder = "/", gzip = false, types = {} } = {}) {
+export async function statichost(root, { folder = "/", gzip = false, types = {}, nostore = false } = {}) {
     root = path.resolve(root);
     const mime = { ...mimetypes, ...types };
     const failing = new Set();
@@ -55,7 +55,7 @@ export async function statichost(root, { folder = "/", gzip = false, types = {} 
             response.writeHead(503).end();
             return;
         }
-        const headers = { "Content-Type": mime[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-store" };
+        const headers = { "Content-Type": mime[path.extname(file)] || "application/octet-stream", ...(nostore && { "Cache-Control": "no-store" }) };
         if (gzip && /\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
             response.writeHead(200, { ...headers, "Content-Encoding": "gzip", Vary: "Accept-Encoding" });
             createReadStream(file).pipe(createGzip()).pipe(response);

@@ -89,7 +89,7 @@ export function linkchecks(name, engine, places) {
     let host;
     before(async () => {
         driver = await engine();
-        host = await statichost(sitedir, { folder: "/zefro/" });
+        host = await statichost(sitedir, { folder: "/zefro/", nostore: true });
     });
     after(async () => {
         await host?.stop();

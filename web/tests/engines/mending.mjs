@@ -38,7 +38,7 @@ export function mendingchecks(name, engine) {
             writeFileSync(path.join(folder, file), text + "\n");
         }
         // A host of its own: an origin no service worker has seen yet.
-        host = await statichost(folder, { folder: "/zefro/" });
+        host = await statichost(folder, { folder: "/zefro/", nostore: true });
     });
     after(async () => {
         await host?.stop();

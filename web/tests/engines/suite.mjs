@@ -128,7 +128,7 @@ export function crossengine(name, engine, places) {
         sites.held = sitecopy((program) => appendFileSync(program, heldprogram));
         sites.broken = sitecopy(breakprogram);
         for (const site of Object.values(sites)) {
-            site.host = await statichost(site.folder, { folder: "/zefro/" });
+            site.host = await statichost(site.folder, { folder: "/zefro/", nostore: true });
         }
     });
     after(async () => {
