@@ -25,8 +25,16 @@ export function keepoffline(ready) {
         document.readyState === "complete" ? resolve() : window.addEventListener("load", resolve, { once: true })
     );
     Promise.all([ready, loaded]).then(() =>
-        whenidle(() => navigator.serviceWorker.register("serviceworker.js").then(letnewbuildin, () => {}), 10000)
+        whenidle(() => navigator.serviceWorker.register("serviceworker.js").then(letnewbuildin, unregistered), 10000)
     );
+}
+
+// A browser may refuse the worker (a private window, storage turned off, a
+// host sending the script with another MIME type). Said in the console, so
+// that it is seen; the page goes on online as before, and only the visits
+// without network are lost.
+function unregistered(error) {
+    console.warn("zefro: the service worker was not registered, so the page will not open without network; online nothing is lost.", error);
 }
 
 // A new build's worker waits while an older one serves an open page. This

@@ -16,25 +16,35 @@ async function sha256(buffer) {
     return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
+// A response from the network checked against the file of this build: the
+// body as a fresh response to keep, or null, with a warning in the worker's
+// console, when the host sent something else. Kept as a fresh response: one
+// that came through a redirect (a host that sends index.html to its folder)
+// may not answer a navigation. Only its type goes with it: the host's
+// encoding, length and caching describe what came over the wire, not the
+// decoded body kept here.
+async function checked(url, response) {
+    const body = await response.arrayBuffer();
+    if (!response.ok || (await sha256(body)) !== zefrofiles.get(url)) {
+        console.warn(`zefro: ${url} (${response.status}) is not the file of this build; it is neither kept nor served`);
+        return null;
+    }
+    const type = response.headers.get("Content-Type");
+    return new Response(body, { status: response.status, headers: type ? { "Content-Type": type } : {} });
+}
+
 // Every file from the network, past the browser's HTTP cache, and each
-// checked against its hash: a host still serving an older file next to this
-// worker (a deploy half done, a stale proxy) fails the install, and the
-// worker already installed goes on serving its own build whole.
+// checked: a host still serving an older file next to this worker (a deploy
+// half done, a stale proxy) fails the install, and the worker already
+// installed goes on serving its own build whole.
 async function precache() {
     const fetched = await Promise.all(
-        Array.from(zefrofiles, async ([url, sha]) => {
-            const response = await fetch(url, { cache: "no-cache" });
-            const body = await response.arrayBuffer();
-            if (!response.ok || (await sha256(body)) !== sha) {
+        Array.from(zefrofiles.keys(), async (url) => {
+            const response = await checked(url, await fetch(url, { cache: "no-cache" }));
+            if (response === null) {
                 throw new Error(`${url}: not the file of this build`);
             }
-            // Kept as a fresh response: one that came through a redirect
-            // (a host that sends index.html to its folder) may not answer a
-            // navigation. Only its type goes with it: the host's encoding,
-            // length and caching describe what came over the wire, not the
-            // decoded body kept here.
-            const type = response.headers.get("Content-Type");
-            return [url, new Response(body, { status: response.status, headers: type ? { "Content-Type": type } : {} })];
+            return [url, response];
         })
     );
     const cache = await caches.open(zefrocache);
@@ -73,15 +83,34 @@ function cachedurl(request) {
     return zefrofiles.has(href) ? href : null;
 }
 
+// A file missing from the cache (the browser let some of it go) comes from
+// the network, checked as at install and kept again. One of another build is
+// refused as a failed request, which the page meets as it meets a bad
+// network, rather than served next to this build's files; the host's newer
+// build, if that is why, is looked for at once, and comes in whole. A failed
+// request or a redirect goes to the page as the network gave it.
+async function served(cache, url, request) {
+    const kept = await cache.match(url);
+    if (kept) {
+        return kept;
+    }
+    const response = await fetch(request);
+    if (!response.ok) {
+        return response;
+    }
+    const fresh = await checked(url, response);
+    if (fresh === null) {
+        self.registration.update().catch(() => {});
+        return Response.error();
+    }
+    await cache.put(url, fresh.clone());
+    return fresh;
+}
+
 self.addEventListener("fetch", (event) => {
     const url = event.request.method === "GET" ? cachedurl(event.request) : null;
     if (url === null) {
         return;
     }
-    event.respondWith(
-        caches
-            .open(zefrocache)
-            .then((cache) => cache.match(url))
-            .then((response) => response || fetch(event.request))
-    );
+    event.respondWith(caches.open(zefrocache).then((cache) => served(cache, url, event.request)));
 });

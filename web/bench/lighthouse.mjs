@@ -4,7 +4,8 @@
 // machine's other load slows every page alike; the floor shows how much.
 // Budgets, on the medians: Performance at least 98, the other three 100.
 import { rmSync } from "node:fs";
-import { launch, statichost } from "../tests/browser/chromium.mjs";
+import { launch } from "../tools/chromium.mjs";
+import { statichost } from "../tools/statichost.mjs";
 import { baselinesite } from "./baseline.mjs";
 import { importondemand } from "./ondemand.mjs";
 import { benchargs, median } from "./sites.mjs";

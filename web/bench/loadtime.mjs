@@ -4,7 +4,7 @@
 import { rmSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { launch } from "../tests/browser/chromium.mjs";
+import { launch } from "../tools/chromium.mjs";
 import { baselinesite } from "./baseline.mjs";
 import { watchpause } from "./pause.mjs";
 import { referencesite } from "./reference.mjs";

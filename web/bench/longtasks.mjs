@@ -1,6 +1,7 @@
 // Where a page's blocking time goes: a trace of its load on a mid-range phone (412×823, CPU slowed 4×), each main-thread task over 50 ms with what took most of it, until the program's first pause.
 // Usage: node web/bench/longtasks.mjs [SITE...]   (SITE defaults to build/web/site; served over http with gzip from a sub-folder)
-import { launch, statichost } from "../tests/browser/chromium.mjs";
+import { launch } from "../tools/chromium.mjs";
+import { statichost } from "../tools/statichost.mjs";
 import { untilpause } from "./pause.mjs";
 import { benchargs } from "./sites.mjs";
 

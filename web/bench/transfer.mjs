@@ -1,7 +1,8 @@
 // What a first visit to each hosted site transfers until the program's first pause, as the browser counts it: each request's encoded (gzip) body and headers, from resource timing.
 // Usage: node web/bench/transfer.mjs [SITE...]   (SITE defaults to build/web/site; served over http with gzip from a sub-folder, on a 412×823 phone)
 // Budget: 140 KB (of 1024 bytes).
-import { launch, statichost } from "../tests/browser/chromium.mjs";
+import { launch } from "../tools/chromium.mjs";
+import { statichost } from "../tools/statichost.mjs";
 import { untilpause } from "./pause.mjs";
 import { benchargs } from "./sites.mjs";
 

@@ -3,7 +3,7 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { launch } from "../tests/browser/chromium.mjs";
+import { launch } from "./chromium.mjs";
 
 const web = path.resolve(fileURLToPath(import.meta.url), "../..");
 const svg = readFileSync(path.join(web, "app/icon.svg"), "utf8");

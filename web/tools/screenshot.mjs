@@ -14,9 +14,13 @@
 //   SITE defaults to build/web/site, FOLDER to /tmp/shots.
 import { copyFileSync, mkdirSync } from "node:fs";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
-import { launch, openpage, siteurl } from "../tests/browser/chromium.mjs";
-import { play, untilwaiting } from "../tests/engines/logreader.mjs";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { launch } from "./chromium.mjs";
+
+if (["-h", "--help"].includes(process.argv[2])) {
+    console.log("usage: node web/tools/screenshot.mjs [SITE [FOLDER]]   (SITE: build/web/site, FOLDER: /tmp/shots)");
+    process.exit(0);
+}
 
 const root = path.resolve(fileURLToPath(import.meta.url), "../../..");
 const site = path.resolve(process.argv[2] || path.join(root, "build/web/site"));
@@ -29,6 +33,33 @@ const readme = ["n", "1", "3.00", "10", "14", "50", "4", "s", "n", "1", "3.00", 
 const comparison = ["s", "128", "13", "47", "i"];
 
 const phone = (width, height) => ({ width, height, isMobile: true, hasTouch: true, isLandscape: width > height, deviceScaleFactor: 3 });
+
+// A new tab at the given size with the page opened from disk in it.
+async function opentab(browser, url, viewport) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await page.goto(url, { waitUntil: "load" });
+    return page;
+}
+
+// Once the program waits for the rider; a run that ends instead, or a page
+// that never gets there, stops the tool with the log's last lines.
+async function untilwaiting(page) {
+    await page.waitForFunction(() => window.zefropage && (window.zefropage.waiting || window.zefropage.ended), { timeout: 60000 });
+    if (await page.evaluate(() => window.zefropage.ended)) {
+        throw new Error(`the run ended:\n${await page.evaluate(() => document.getElementById("registro").innerText.split("\n").slice(-8).join("\n"))}`);
+    }
+}
+
+// Types each answer once the program asks for it, then waits for its next question.
+async function play(page, answers) {
+    for (const answer of answers) {
+        await untilwaiting(page);
+        await page.keyboard.type(answer);
+        await page.keyboard.press("Enter");
+    }
+    await untilwaiting(page);
+}
 
 // The scroll bar shows while the text scrolls, then fades.
 const settle = () => new Promise((resolve) => setTimeout(resolve, 1500));
@@ -47,9 +78,9 @@ async function shoot(page, name, docs) {
 
 // The page past its start-up pause, each answer typed once the program asks for it.
 async function answered(page, answers) {
-    await untilwaiting(page.driver);
+    await untilwaiting(page);
     await page.keyboard.press("Enter");
-    await play(page.driver, answers);
+    await play(page, answers);
 }
 
 // Reads the chart's row at 6000 rpm, halfway across: with a tap on a phone,
@@ -67,18 +98,18 @@ async function readat6000(page, { tap }) {
 
 const browser = await launch();
 try {
-    const url = siteurl(site);
+    const url = pathToFileURL(path.join(site, "index.html")).href;
 
-    const upright = await openpage(browser, { url, width: 390, height: 844, phone: true });
-    await untilwaiting(upright.driver);
+    const upright = await opentab(browser, url, phone(390, 844));
+    await untilwaiting(upright);
     await shoot(upright, "phone-pause.png");
     await upright.keyboard.press("Enter");
-    await untilwaiting(upright.driver);
+    await untilwaiting(upright);
     await shoot(upright, "phone-first.png");
     // The first pass, then the second up to its tread width.
-    await play(upright.driver, readme.slice(0, 10));
+    await play(upright, readme.slice(0, 10));
     await shoot(upright, "phone-second-number.png");
-    await play(upright.driver, readme.slice(10));
+    await play(upright, readme.slice(10));
     await shoot(upright, "phone-report.png", "zefro-phone.png");
     // A soft keyboard takes the lower half of the window.
     await upright.setViewport(phone(390, 420));
@@ -92,12 +123,12 @@ try {
     await shoot(upright, "phone-sideways.png");
     await upright.close();
 
-    const table = await openpage(browser, { url, width: 390, height: 844, phone: true });
+    const table = await opentab(browser, url, phone(390, 844));
     await answered(table, comparison);
     await shoot(table, "phone-comparison.png");
     await table.close();
 
-    const desktop = await openpage(browser, { url, width: 1280, height: 800 });
+    const desktop = await opentab(browser, url, { width: 1280, height: 800 });
     await answered(desktop, readme);
     await readat6000(desktop, { tap: false });
     await shoot(desktop, "desktop.png", "zefro-web.png");

@@ -1,12 +1,14 @@
-// The site as an app from a static host's sub-folder: installable by Chromium's own verdict, whole without network, replaced whole by a new build.
+// The site as an app from a static host's sub-folder: installable by Chromium's own verdict, whole without network, replaced whole by a new build, and saying so when its worker is refused.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { appendFileSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { launch, openpage, sitecopy, sitedir, statichost } from "./chromium.mjs";
-import { play, screenlines, until, untilended, untilshown, untilwaiting } from "../engines/logreader.mjs";
-import { nativecase, shownspan, typedtranscript, version } from "./transcripts.mjs";
+import { launch, chromiumtab } from "../harness/chromium.mjs";
+import { sitecopy, sitedir } from "../harness/site.mjs";
+import { statichost } from "../../tools/statichost.mjs";
+import { play, screenlines, until, untilended, untilshown, untilwaiting } from "../harness/logreader.mjs";
+import { nativecase, shownspan, typedtranscript, version } from "../harness/transcripts.mjs";
 
 const folder = "/zefro/";
 const precache = new URL("../../tools/precache.mjs", import.meta.url).pathname;
@@ -14,7 +16,7 @@ const precache = new URL("../../tools/precache.mjs", import.meta.url).pathname;
 // The site in a sub-folder of a host of its own, as static hosts serve it.
 async function hostsite(root) {
     const server = await statichost(root, { folder, gzip: true });
-    return { server, url: `http://127.0.0.1:${server.address().port}${folder}` };
+    return { server, url: server.url };
 }
 
 // Once the page's worker is active and every file is in its cache; resolves to the cache names.
@@ -50,7 +52,7 @@ describe("the site as an installed app", () => {
     });
 
     it("is installable: Chromium finds its manifest whole and nothing in the way", async () => {
-        const page = await openpage(browser, { url: host.url });
+        const page = await chromiumtab(browser, { url: host.url });
         await untilwaiting(page.driver);
         await untilcached(page);
         const session = await page.createCDPSession();
@@ -68,7 +70,7 @@ describe("the site as an installed app", () => {
     });
 
     it("works offline once visited: the pause, then a whole pass to its report", async () => {
-        const page = await openpage(browser, { url: host.url });
+        const page = await chromiumtab(browser, { url: host.url });
         await untilwaiting(page.driver);
         const [cache] = await untilcached(page);
         assert.match(cache, new RegExp(`^zefro-${version.replaceAll(".", "\\.")}-[0-9a-f]{16} ${host.url}$`));
@@ -86,6 +88,36 @@ describe("the site as an installed app", () => {
         assert.equal(host.server.requests, reached, "requests reached the host");
         assert.deepEqual(page.errors, []);
         await page.close();
+    });
+
+    // The page's console warnings, heard from before its first script.
+    const hearwarnings = () => {
+        window.zefrowarnings = [];
+        const warn = console.warn.bind(console);
+        console.warn = (...args) => {
+            window.zefrowarnings.push(args.map(String).join(" "));
+            warn(...args);
+        };
+    };
+
+    it("says in a console warning when its worker is refused, and goes on whole", async () => {
+        // A host of its own whose worker fails, in a context of its own with nothing registered yet.
+        const refusing = await hostsite(sitedir);
+        refusing.server.fail("serviceworker.js");
+        const context = await browser.createBrowserContext();
+        try {
+            const page = await chromiumtab(context, { url: refusing.url, beforeload: hearwarnings });
+            const warnings = await until(page.driver, "a warning that the worker was not registered", () =>
+                page.evaluate(() => window.zefrowarnings.length > 0 && window.zefrowarnings)
+            );
+            assert.match(warnings.join("\n"), /service worker was not registered/);
+            assert.equal(await controlled(page), false);
+            await wholepass(page, "metric-tyre-short-fourth");
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await context.close();
+            refusing.server.close();
+        }
     });
 });
 
@@ -110,7 +142,7 @@ describe("a new build on the host", () => {
 
     it("reaches the page within two loads, never mixed with the build before", async () => {
         const site = root;
-        const page = await openpage(browser, { url: host.url });
+        const page = await chromiumtab(browser, { url: host.url });
         await untilwaiting(page.driver);
         const [old] = await untilcached(page);
         await page.reload({ waitUntil: "load" });

@@ -1,11 +1,11 @@
 // The chart drawn from the figures the program hands the page, held against the native tables: each layout, two reports and a rejected pass, a new run, reading a row, its engine speeds legible at any width.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openpage } from "./chromium.mjs";
-import { frames, play, until, untilended, untillogend, untilwaiting } from "../engines/logreader.mjs";
-import { nativecase, nativereports } from "./transcripts.mjs";
-import { assertlines, placeon, readchart, suitepage, untilchart } from "./chartread.mjs";
-import { pageviews, tapview } from "./phonepage.mjs";
+import { launch, chromiumtab, suitepage } from "../harness/chromium.mjs";
+import { frames, play, until, untilended, untillogend, untilwaiting } from "../harness/logreader.mjs";
+import { nativecase, nativereports } from "../harness/transcripts.mjs";
+import { assertlines, placeon, readchart, untilchart } from "../harness/chartread.mjs";
+import { pageviews, tapview } from "../harness/phonepage.mjs";
 
 // The rows as the program handed them to the page, printed.
 const printed = (page) =>
@@ -116,7 +116,7 @@ describe("the engine speeds under the chart", () => {
     ];
     for (const size of sizes) {
         it(`stand apart at ${size.width}×${size.height}, from 1000 to 12000`, async () => {
-            const page = await openpage(browser, size);
+            const page = await chromiumtab(browser, size);
             await untilwaiting(page.driver);
             await page.keyboard.press("Enter");
             // Five columns: the chart keeps room on its right for their names.
@@ -197,7 +197,7 @@ describe("reading a row", () => {
     const expected = { rpm: "6000 giri/min", gears: native.labels.map((label, i) => [label, row.speeds[i]]) };
 
     it("under the mouse pointer, as the table prints it", async () => {
-        const page = await openpage(browser);
+        const page = await chromiumtab(browser);
         await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
         await play(page.driver, nativecase(name).answers);
@@ -217,7 +217,7 @@ describe("reading a row", () => {
     ];
     for (const { table: shown, rpm, column, figure } of tables) {
         it(`row by row from the arrow keys, each as the table printed it (${shown})`, async () => {
-            const page = await openpage(browser);
+            const page = await chromiumtab(browser);
             await untilwaiting(page.driver);
             await page.keyboard.press("Enter");
             await play(page.driver, nativecase(shown).answers);
@@ -240,7 +240,7 @@ describe("reading a row", () => {
     }
 
     it("under a finger on a phone, the chart one tap away from the log", async () => {
-        const page = await openpage(browser, { width: 390, height: 844, phone: true });
+        const page = await chromiumtab(browser, { width: 390, height: 844, phone: true });
         await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
         await play(page.driver, nativecase(name).answers);

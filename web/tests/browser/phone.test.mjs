@@ -2,14 +2,13 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { launch, openpage } from "./chromium.mjs";
-import { cursorline, frames, paste, play, screenlines, typeline, until, untilended, untillogend, untilrun, untilwaiting } from "../engines/logreader.mjs";
-import { fieldmodes } from "../engines/phoneapp.mjs";
-import { restingfield } from "./logpage.mjs";
-import { suitepage } from "./chartread.mjs";
-import { pagecharspots, pagecolumnblocks, pageplaces, pagetableview } from "./phonepage.mjs";
-import { askedon, keyboards, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "./transcripts.mjs";
-import { fitted, untilviewport } from "../engines/layout.mjs";
+import { launch, chromiumtab, suitepage } from "../harness/chromium.mjs";
+import { cursorline, frames, paste, play, screenlines, typeline, until, untilended, untillogend, untilrun, untilwaiting } from "../harness/logreader.mjs";
+import { fieldmodes } from "../harness/phoneapp.mjs";
+import { restingfield } from "../harness/logpage.mjs";
+import { pagecharspots, pagecolumnblocks, pageplaces, pagetableview } from "../harness/phonepage.mjs";
+import { askedon, keyboards, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "../harness/transcripts.mjs";
+import { fitted, untilviewport } from "../harness/layout.mjs";
 
 const field = (page) => fieldmodes(page.driver);
 const fieldvalue = (page) => page.$eval("#risposta", (input) => input.value);
@@ -69,7 +68,7 @@ const senders = {
 
 // The page opened on a phone held upright, past the start-up pause to the first question.
 async function atfirstquestion(browser, width = 390, height = 844) {
-    const page = await openpage(browser, { width, height, phone: true });
+    const page = await chromiumtab(browser, { width, height, phone: true });
     await untilwaiting(page.driver);
     await page.keyboard.press("Enter");
     await untilwaiting(page.driver);

@@ -2,8 +2,8 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { launch, openpage } from "./chromium.mjs";
-import { until, untilholds, untilwaiting } from "../engines/logreader.mjs";
+import { launch, chromiumtab } from "../harness/chromium.mjs";
+import { until, untilholds, untilwaiting } from "../harness/logreader.mjs";
 
 // The resident memory of the browser's processes, in MB: every program
 // instance holds its own WebAssembly memory, so instances kept alive by a
@@ -32,7 +32,7 @@ describe("links opened one after another in one page", () => {
     let page;
     before(async () => {
         browser = await launch();
-        page = await openpage(browser);
+        page = await chromiumtab(browser);
     });
     after(async () => browser && browser.close());
 

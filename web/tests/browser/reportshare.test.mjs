@@ -1,12 +1,14 @@
 // The last report copied and shared as the program printed it; the chart's name and description as a screen reader meets them.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { launch, openpage, statichost, sitedir } from "./chromium.mjs";
-import { play, until, untilwaiting } from "../engines/logreader.mjs";
-import { untilpanel } from "../engines/reportpanel.mjs";
-import { nativereports } from "./transcripts.mjs";
-import { untilchart } from "./chartread.mjs";
-import { tapview } from "./phonepage.mjs";
+import { launch, chromiumtab } from "../harness/chromium.mjs";
+import { statichost } from "../../tools/statichost.mjs";
+import { sitedir } from "../harness/site.mjs";
+import { play, until, untilwaiting } from "../harness/logreader.mjs";
+import { untilpanel } from "../harness/reportpanel.mjs";
+import { nativereports } from "../harness/transcripts.mjs";
+import { untilchart } from "../harness/chartread.mjs";
+import { tapview } from "../harness/phonepage.mjs";
 
 const buttons = (page) =>
     page.evaluate(() =>
@@ -37,7 +39,7 @@ describe("copying and sharing the last report", () => {
     });
 
     it("copies the text the program printed, from the primary to the last row", async () => {
-        const page = await openpage(browser, { url: origin + "/" });
+        const page = await chromiumtab(browser, { url: origin + "/" });
         await untilwaiting(page.driver);
         // The share button is kept or hidden with the chart's set-up, once the browser is idle.
         await untilpanel(page.driver);
@@ -58,7 +60,7 @@ describe("copying and sharing the last report", () => {
     });
 
     it("shares the same text, with the run's link, where the browser has a share sheet", async () => {
-        const page = await openpage(browser, {
+        const page = await chromiumtab(browser, {
             url: origin + "/",
             phone: true,
             width: 390,
@@ -94,7 +96,7 @@ describe("the chart for a screen reader", () => {
     after(async () => browser && browser.close());
 
     it("has a name and a description of the setup and the speeds at 12000 rpm", async () => {
-        const page = await openpage(browser);
+        const page = await chromiumtab(browser);
         await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
         await play(page.driver, ["n", "1", "3.00", "10", "14", "50", "4"]);

@@ -6,10 +6,12 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { launch, openpage, sitedir, siteurl, statichost } from "./chromium.mjs";
-import { cursorline, untilholds, untilwaiting } from "../engines/logreader.mjs";
-import { questions, version } from "./transcripts.mjs";
-import { fitted, untilviewport } from "../engines/layout.mjs";
+import { launch, chromiumtab } from "../harness/chromium.mjs";
+import { sitedir, siteurl } from "../harness/site.mjs";
+import { statichost } from "../../tools/statichost.mjs";
+import { cursorline, untilholds, untilwaiting } from "../harness/logreader.mjs";
+import { questions, version } from "../harness/transcripts.mjs";
+import { fitted, untilviewport } from "../harness/layout.mjs";
 
 const zipfile = process.env.ZEFRO_ZIP || path.join(sitedir, "..", "packages", `zefro-${version}-web.zip`);
 
@@ -17,7 +19,7 @@ const zipfile = process.env.ZEFRO_ZIP || path.join(sitedir, "..", "packages", `z
 // every request stayed under `folder`.
 async function playsfrom(browser, url, folder) {
     const requests = [];
-    const page = await openpage(browser, { url, requests });
+    const page = await chromiumtab(browser, { url, requests });
     await untilwaiting(page.driver);
     await page.keyboard.press("Enter");
     await untilwaiting(page.driver);
@@ -96,7 +98,7 @@ describe("the program's WebAssembly", () => {
             try {
                 const url = server ? `http://127.0.0.1:${server.address().port}/zefro/` : siteurl();
                 const requests = [];
-                const page = await openpage(browser, { url, requests, beforeload: spy });
+                const page = await chromiumtab(browser, { url, requests, beforeload: spy });
                 await untilwaiting(page.driver);
                 await page.keyboard.press("Enter");
                 await untilwaiting(page.driver);
@@ -174,7 +176,7 @@ describe("the log's size", () => {
     ];
     for (const { name, width, height } of windows) {
         it(`fits ${name} (${width}×${height})`, async () => {
-            const page = await openpage(browser, { width, height });
+            const page = await chromiumtab(browser, { width, height });
             await untilwaiting(page.driver);
             await page.keyboard.press("Enter");
             await untilwaiting(page.driver);
@@ -184,7 +186,7 @@ describe("the log's size", () => {
     }
 
     it("fits again when the window changes size", async () => {
-        const page = await openpage(browser, { width: 1280, height: 800 });
+        const page = await chromiumtab(browser, { width: 1280, height: 800 });
         await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
         await untilwaiting(page.driver);

@@ -1,6 +1,6 @@
 // The cross-engine suite and the links' checks in headless Chromium: served over http, and opened from disk.
 import { describe } from "node:test";
-import { chromium } from "./chromium.mjs";
+import { chromium } from "../harness/chromium.mjs";
 import { linkchecks } from "./linksuite.mjs";
 import { mendingchecks } from "./mending.mjs";
 import { crossengine } from "./suite.mjs";

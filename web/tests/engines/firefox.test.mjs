@@ -1,6 +1,6 @@
 // The cross-engine suite and the links' checks in Firefox ESR: served over http, and opened from disk.
 import { describe } from "node:test";
-import { firefox } from "./firefox.mjs";
+import { firefox } from "../harness/firefox.mjs";
 import { linkchecks } from "./linksuite.mjs";
 import { mendingchecks } from "./mending.mjs";
 import { crossengine } from "./suite.mjs";

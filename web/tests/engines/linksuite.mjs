@@ -3,13 +3,13 @@
 // address for a reload.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { sitedir, siteurl } from "../browser/chromium.mjs";
-import { assertlines, readchart } from "../browser/chartread.mjs";
-import { nativecase, nativereports, questions, reportsin, typedtranscript } from "../browser/transcripts.mjs";
-import { subfolderhost } from "./host.mjs";
-import { workercontrols } from "./phoneapp.mjs";
-import { copiedtext, untilpanel } from "./reportpanel.mjs";
-import { cursorline, openpage, pagestate, paste, play, reloadpage, screenlines, typeline, until, untilended, untilrun, untilshown, untilwaiting } from "./logreader.mjs";
+import { sitedir, siteurl } from "../harness/site.mjs";
+import { assertlines, readchart } from "../harness/chartread.mjs";
+import { nativecase, nativereports, questions, reportsin, typedtranscript } from "../harness/transcripts.mjs";
+import { statichost } from "../../tools/statichost.mjs";
+import { workercontrols } from "../harness/phoneapp.mjs";
+import { copiedtext, untilpanel } from "../harness/reportpanel.mjs";
+import { cursorline, openpage, pagestate, paste, play, reloadpage, screenlines, typeline, until, untilended, untilrun, untilshown, untilwaiting } from "../harness/logreader.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
 const badlink = "Link non valido: il programma parte senza risposte.";
@@ -89,7 +89,7 @@ export function linkchecks(name, engine, places) {
     let host;
     before(async () => {
         driver = await engine();
-        host = await subfolderhost(sitedir);
+        host = await statichost(sitedir, { folder: "/zefro/", nostore: true });
     });
     after(async () => {
         await host?.stop();

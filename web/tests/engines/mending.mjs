@@ -4,10 +4,10 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { sitecopy } from "../browser/chromium.mjs";
-import { nativecase, questions } from "../browser/transcripts.mjs";
-import { subfolderhost } from "./host.mjs";
-import { cursorline, openpage, pagestate, play, until, untilended, untilshown, untilwaiting } from "./logreader.mjs";
+import { sitecopy } from "../harness/site.mjs";
+import { nativecase, questions } from "../harness/transcripts.mjs";
+import { statichost } from "../../tools/statichost.mjs";
+import { cursorline, openpage, pagestate, play, until, untilended, untilshown, untilwaiting } from "../harness/logreader.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
 
@@ -38,7 +38,7 @@ export function mendingchecks(name, engine) {
             writeFileSync(path.join(folder, file), text + "\n");
         }
         // A host of its own: an origin no service worker has seen yet.
-        host = await subfolderhost(folder);
+        host = await statichost(folder, { folder: "/zefro/", nostore: true });
     });
     after(async () => {
         await host?.stop();

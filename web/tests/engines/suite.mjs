@@ -5,17 +5,17 @@ import assert from "node:assert/strict";
 import { appendFileSync, cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { sitedir, siteurl } from "../browser/chromium.mjs";
-import { askedon, keyboards, version, lastline, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "../browser/transcripts.mjs";
-import { assertlines, readchart } from "../browser/chartread.mjs";
-import { restingfield } from "../browser/logpage.mjs";
+import { sitedir, siteurl } from "../harness/site.mjs";
+import { askedon, keyboards, version, lastline, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "../harness/transcripts.mjs";
+import { assertlines, readchart } from "../harness/chartread.mjs";
+import { restingfield } from "../harness/logpage.mjs";
 import { wasmscript } from "../../tools/wasmscript.mjs";
-import { subfolderhost } from "./host.mjs";
-import { fitted } from "./layout.mjs";
-import { cursorline, logcolours, until, openpage, pagestate, paste, reloadpage, rowcolours, screenlines, typeline, untilended, untilrun, untilshown, untilwaiting } from "./logreader.mjs";
-import { fieldmodes, workercontrols } from "./phoneapp.mjs";
-import { asbefore, choicebuttons, proposalboxes, shownproposals, tapproposal, watchedproposals, watchproposals } from "./proposalreader.mjs";
-import { copiedtext } from "./reportpanel.mjs";
+import { statichost } from "../../tools/statichost.mjs";
+import { fitted } from "../harness/layout.mjs";
+import { cursorline, logcolours, until, openpage, pagestate, paste, reloadpage, rowcolours, screenlines, typeline, untilended, untilrun, untilshown, untilwaiting } from "../harness/logreader.mjs";
+import { fieldmodes, workercontrols } from "../harness/phoneapp.mjs";
+import { asbefore, choicebuttons, proposalboxes, shownproposals, tapproposal, watchedproposals, watchproposals } from "../harness/proposalreader.mjs";
+import { copiedtext } from "../harness/reportpanel.mjs";
 
 const pauseprompt = "Premere un tasto per continuare . . .";
 const title = `Versione ${version}`;
@@ -128,7 +128,7 @@ export function crossengine(name, engine, places) {
         sites.held = sitecopy((program) => appendFileSync(program, heldprogram));
         sites.broken = sitecopy(breakprogram);
         for (const site of Object.values(sites)) {
-            site.host = await subfolderhost(site.folder);
+            site.host = await statichost(site.folder, { folder: "/zefro/", nostore: true });
         }
     });
     after(async () => {

@@ -1,6 +1,6 @@
 // The answers the page offers under its answer field (#proposte), read and tapped through any engine's driver, and
 // what each question must offer, from the program's own texts (src/texts.h) and the answers given before.
-import { questions } from "../browser/transcripts.mjs";
+import { questions } from "./transcripts.mjs";
 import { until } from "./logreader.mjs";
 
 // What each answer of a choice means, as the program words it.

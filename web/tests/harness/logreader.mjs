@@ -1,7 +1,8 @@
 // The page's log (#registro) read and its field (#risposta) typed at as a rider
 // would, through any engine's driver (see driver.mjs): the one set of helpers,
-// for the suites every engine runs and the Chromium-only tests (page.driver).
-import { pagecolours, pagecursorline, pagelines, pagelogatend, pagepaste, pagerowcolours } from "../browser/logpage.mjs";
+// the one way to open the page (openpage) and the waits with deadlines, for
+// the suites every engine runs and the Chromium-only tests (page.driver).
+import { pagecolours, pagecursorline, pagelines, pagelogatend, pagepaste, pagerowcolours } from "./logpage.mjs";
 
 export const screenlines = (driver) => driver.evaluate(pagelines);
 

@@ -1,7 +1,7 @@
 // What the page's log must show for a native end-to-end case typed in by a rider, one answer a line.
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { sitedir } from "./chromium.mjs";
+import { sitedir } from "./site.mjs";
 
 const casesdir = new URL("../../../tests/e2e/cases/", import.meta.url);
 

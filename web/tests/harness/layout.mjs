@@ -1,5 +1,5 @@
 // Whether the page's log fits the window, read the same way in every engine, and the page's height following the window.
-import { pagelayout } from "../browser/logpage.mjs";
+import { pagelayout } from "./logpage.mjs";
 import { until, untilholds } from "./logreader.mjs";
 
 // Nothing in the window scrolls sideways, no prose word is broken across

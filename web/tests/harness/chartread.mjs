@@ -1,19 +1,6 @@
-// The chart read back from the page's SVG as drawn and held against the native tables, and one page for a suite of Chromium-only tests.
+// The chart read back from the page's SVG as drawn and held against the native tables.
 import assert from "node:assert/strict";
-import { after, before } from "node:test";
-import { launch, openpage } from "./chromium.mjs";
-import { until } from "../engines/logreader.mjs";
-
-// One browser and one page for the tests of a suite, opened before them and closed after.
-export function suitepage(options) {
-    const opened = {};
-    before(async () => {
-        opened.browser = await launch();
-        opened.page = await openpage(opened.browser, options);
-    });
-    after(async () => opened.browser && opened.browser.close());
-    return opened;
-}
+import { until } from "./logreader.mjs";
 
 // Once the chart shows the reports the page holds (the last two), drawn at
 // its size. It is set up when the browser is idle, which a busy machine may

@@ -1,6 +1,6 @@
 // What the page does for a phone (the field's keyboard, the service worker),
 // read the same way in every engine.
-import { pagefield } from "../browser/logpage.mjs";
+import { pagefield } from "./logpage.mjs";
 import { reloadpage, until } from "./logreader.mjs";
 
 // The answer field (#risposta): its focus, and the keyboard it asks a phone for.

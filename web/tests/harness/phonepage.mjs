@@ -1,5 +1,5 @@
 // Functions that run in the page and measure what a phone's rider sees of the log: how the column blocks fill its width, where the newest line, the field and the last table lie, where a line's characters are; the view a tap on the bar above shows.
-import { until } from "../engines/logreader.mjs";
+import { until } from "./logreader.mjs";
 
 // Which of the two views a narrow window takes turns with is shown: the
 // log's ("terminale") and the chart's ("grafico").
