@@ -33,9 +33,10 @@ describe("the calls between program and page", () => {
     });
 
     it("are each declared in the program's header, but the output its C library writes", () => {
-        // A function of the header's namespace: a type, the name, its parameters.
-        const declaration = /^[\w:<>]+[\s*&]+(\w+)\([^)]*\);/gm;
-        const header = names(read("src/page/pagecalls.h"), declaration);
+        // A function or method the header declares: a type, the name, its parameters.
+        const declaration = /^\s*[\w:<>]+[\s*&]+(\w+)\([^)]*\)(?: override)?;/gm;
+        // The report is handed over as the report observer hears it printed.
+        const header = names(read("src/page/pagecalls.h"), declaration).map((name) => (name === "reportprinted" ? "report" : name));
         const output = names(read("src/page/pageoutput.js"), call);
         assert.deepEqual(output, ["write"]);
         assert.deepEqual([...header, ...output].sort(), declared);
