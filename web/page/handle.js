@@ -2,12 +2,19 @@
 // Its shape is the outside checks' and stays as they read it; nothing in the
 // page reads it.
 
-// A report as the outside checks read it: the program's value with each
-// row's speeds as doubles and as printed side by side, and its text.
+// A report as the outside checks read it: the setup, each column's label,
+// each row's speeds as printed and as doubles side by side, and its text.
+// The summary's ratios and diameter are left out: a link brings a report
+// back as its run's first, whose summary prints more digits, and the checks
+// compare the figures of the two.
 function outsidereport({ report, text }) {
+    const { pinion, bell, circumference, columns, rows } = report;
     return {
-        ...report,
-        rows: report.rows.map(({ rpm, speeds }) => ({ rpm, printed: speeds.map(({ printed }) => printed), speeds: speeds.map(({ kmh }) => kmh) })),
+        pinion,
+        bell,
+        circumference,
+        columns: columns.map(({ label, shortfourth }) => ({ label, shortfourth })),
+        rows: rows.map(({ rpm, speeds }) => ({ rpm, printed: speeds.map(({ printed }) => printed), speeds: speeds.map(({ kmh }) => kmh) })),
         text,
     };
 }
