@@ -27,25 +27,25 @@ class standardoutput final : public textsink {
 // The pause at the console, over standard input's one owner.
 class consolepause final : public pauser {
   public:
-    consolepause(consoleinput &input, textout &out, const answerwatch &expect)
-        : input_(input), out_(out), expect_(expect) {}
-    void pause() override { zefro::pause(input_, out_, expect_); }
+    consolepause(consoleinput &input, textout &out, const answerwatch &watch)
+        : input_(input), out_(out), watch_(watch) {}
+    void pause() override { zefro::pause(input_, out_, watch_); }
 
   private:
     consoleinput &input_;
     textout &out_;
-    const answerwatch &expect_;
+    const answerwatch &watch_;
 };
 
 } // namespace
 
-int runonconsole(reportobserver *reports, const answerwatch &expect) {
+int runonconsole(reportobserver *reports, const answerwatch &watch) {
     consoleinput console(0);
     standardoutput screen;
     textout out(screen);
-    consolepause consolewait(console, out, expect);
+    consolepause consolewait(console, out, watch);
     showsplash(out, consolewait, setcolor);
-    return runzefro(console, out, consolewait, reports, expect);
+    return runzefro(console, out, consolewait, reports, watch);
 }
 
 } // namespace zefro

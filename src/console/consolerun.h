@@ -7,9 +7,9 @@
 namespace zefro {
 
 /// The start-up screens, then the run over standard input and output, with
-/// the pause that waits for a key at the console. `reports` and `expect`, if
-/// given, are told of every report and of what each answer is for. Returns
+/// the pause that waits for a key at the console. `reports` and `watch`, if
+/// given, are told of every report and of each pass and answer. Returns
 /// the exit status.
-int runonconsole(reportobserver *reports = nullptr, const answerwatch &expect = {});
+int runonconsole(reportobserver *reports = nullptr, const answerwatch &watch = {});
 
 } // namespace zefro

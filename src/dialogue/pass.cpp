@@ -95,6 +95,7 @@ outcome askgearing(questions &ask, runstate &s) {
 } // namespace
 
 bool runpass(questions &ask, runstate &s, reportobserver *observer) {
+    ask.passbegins();
     auto o = asktyre(ask, s);
     if (o == outcome::accepted) {
         o = askgearing(ask, s);

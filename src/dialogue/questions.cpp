@@ -3,6 +3,12 @@
 
 namespace zefro {
 
+void questions::passbegins() {
+    if (watch_.passbegins) {
+        watch_.passbegins();
+    }
+}
+
 void questions::prompt(std::string_view text, answerkind kind, question asked) {
     out_ << text;
     out_.flush();

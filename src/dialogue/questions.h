@@ -13,8 +13,8 @@
 namespace zefro {
 
 /// The console as the dialogue sees it: the rider's answers and the output;
-/// `watch`, if set, is told what each answer is for before it is read, and
-/// which question it answered and what was taken after.
+/// `watch`, if set, is told where each pass begins, what each answer is for
+/// before it is read, and which question it answered and what was taken after.
 class questions {
   public:
     questions(textin &in, textout &out, answerwatch watch = {})
@@ -27,6 +27,9 @@ class questions {
     /// Writes the prompt, reads a number answer to `asked`, writes a line
     /// break. An unreadable answer drops the rest of its input line.
     numberanswer asknumber(question asked, std::string_view prompt);
+
+    /// Tells the watch that a pass begins.
+    void passbegins();
 
     textout &out() { return out_; }
 

@@ -10,7 +10,9 @@
 
 namespace zefro {
 
-/// Told of the answers as they are read. `expect` hears what each read of an
+/// Told of the answers as they are read. `passbegins` hears that a question
+/// pass begins, before its first question: the answers taken from then to the
+/// next are that pass's, its again-answer last. `expect` hears what each read of an
 /// answer or the pause's key is for, before it is read (the question and, for
 /// a choice, the answers it acts on), so that a page can offer the keyboard it
 /// needs, or the answers themselves. `taken` hears, after each answer is read,
@@ -19,6 +21,7 @@ namespace zefro {
 /// (a number it could not read, the end of input). An empty watch is told
 /// nothing, as at a terminal, whose one keyboard serves every answer.
 struct answerwatch {
+    std::function<void()> passbegins;
     std::function<void(const asking &)> expect;
     std::function<void(question, std::optional<std::string_view>)> taken;
 };

@@ -7,7 +7,7 @@ namespace zefro {
 
 /// Waits for a key (or, where no rider can press one, does not). A class of
 /// its own, not a function object: while the browser page waits, every call
-/// on the stack must be one the build names (see console/browser/).
+/// on the stack must be one the build names (see page/waitingfunctions.json).
 class pauser {
   public:
     virtual void pause() = 0;

@@ -1,20 +1,12 @@
-// zefro in a browser page: the console's run, with each report's figures, the
-// kind of each answer and each answer taken handed to the page as well.
+// zefro in a browser page: the console's run, with each report, where each
+// pass begins, what each answer is for and each answer taken handed to the page.
 #include <cstdlib>
 #include <emscripten.h>
-#include <optional>
-#include <string_view>
 
-#include "console/browser/pagecalls.h"
 #include "console/consolerun.h"
-#include "page/pagereport.h"
+#include "page/pagecalls.h"
 
 namespace {
-
-void answertaken(zefro::question asked, std::optional<std::string_view> text) {
-    zefro::pagecalls::answer(zefro::questionname(asked), text ? text->data() : nullptr,
-                             text ? static_cast<int>(text->size()) : 0);
-}
 
 // Once main has waited for the page, its return ends nothing: the runtime
 // only exits, telling the page through onExit, when exit is called. Called
@@ -29,6 +21,8 @@ int endrun(int status) {
 } // namespace
 
 int main() {
-    zefro::pagereport page;
-    return endrun(zefro::runonconsole(&page, {zefro::pagecalls::expectanswer, answertaken}));
+    namespace page = zefro::pagecalls;
+    page::reports reports;
+    return endrun(zefro::runonconsole(
+        &reports, {page::passbegins, page::expectanswer, page::answer}));
 }

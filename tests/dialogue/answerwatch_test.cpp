@@ -1,4 +1,4 @@
-// What a run tells its answer watch: before each answer is read, its kind, its
+// What a run tells its answer watch: where each pass begins; before each answer is read, its kind, its
 // question and the answers a choice acts on; after, exactly the text taken.
 #include "io/answerwatch.h"
 
@@ -22,13 +22,14 @@ std::string runoutput(const std::string &input, const answerwatch &watch = {}) {
     return captured.text;
 }
 
-// A watch that writes what it hears in one line: "#" before a number, "?"
+// A watch that writes what it hears in one line: "| " where a pass begins, "#" before a number, "?"
 // before a character, the question's name and a choice's answers in
 // brackets; then "=text", or "!" for an answer not taken, and "(another
 // question)" if the answer is said to answer a question other than the one asked.
 answerwatch eventsin(std::string &events) {
     auto asked = std::make_shared<std::optional<question>>();
-    return {[&events, asked](const asking &next) {
+    return {[&events] { events += "| "; },
+            [&events, asked](const asking &next) {
                 *asked = next.asked;
                 events += next.kind == answerkind::number ? "#" : "?";
                 events += next.asked ? questionname(*next.asked) : "(no question)";
@@ -53,21 +54,27 @@ TEST(answerwatch, hearsEachQuestionAndTheTextTaken) {
     } cases[] = {
         // Two answers on one line, the blanks before an answer not taken with it.
         {"s 128\n14\n\t 50\n4\nn\n",
-         "?tyreknown[sn]=s #circumference=128 #pinion=14 #bell=50 ?gearbox[34ci]=4 ?again[sn]=n "},
+         "| ?tyreknown[sn]=s #circumference=128 #pinion=14 #bell=50 ?gearbox[34ci]=4 "
+         "?again[sn]=n "},
         {"n 2 90 90 10 13 47 c s n 1 3.00 10 14 50 3 x",
-         "?tyreknown[sn]=n ?notation[12]=2 #width=90 #aspect=90 #rim=10 #pinion=13 #bell=47 "
+         "| ?tyreknown[sn]=n ?notation[12]=2 #width=90 #aspect=90 #rim=10 #pinion=13 #bell=47 "
          "?gearbox[34ci]=c ?again[sn]=s "
-         "?tyreknown[sn]=n ?notation[12]=1 #width=3.00 #rim=10 #pinion=14 #bell=50 "
+         "| ?tyreknown[sn]=n ?notation[12]=1 #width=3.00 #rim=10 #pinion=14 #bell=50 "
          "?gearbox[34ci]=3 ?again[sn]=x "},
         // A number's own characters, sign, point and exponent as written.
         {"s +1.5e2 .5 5. i n",
-         "?tyreknown[sn]=s #circumference=+1.5e2 #pinion=.5 #bell=5. ?gearbox[34ci]=i "
+         "| ?tyreknown[sn]=s #circumference=+1.5e2 #pinion=.5 #bell=5. ?gearbox[34ci]=i "
          "?again[sn]=n "},
         // "1e+" is the number 1; "e+" is left for the next question, which cannot read it.
-        {"s 1e+ 2\n", "?tyreknown[sn]=s #circumference=1 #pinion! ?again[sn]! "},
+        {"s 1e+ 2\n", "| ?tyreknown[sn]=s #circumference=1 #pinion! ?again[sn]! "},
         // A number beyond a double is read and not taken.
-        {"s 1e999\nn", "?tyreknown[sn]=s #circumference! ?again[sn]=n "},
-        {"", "?tyreknown[sn]! "},
+        {"s 1e999\nn", "| ?tyreknown[sn]=s #circumference! ?again[sn]=n "},
+        {"", "| ?tyreknown[sn]! "},
+        // A pass rejected at its gearbox, asked for again: the next begins.
+        {"s 128 14 50 x s s 128 14 50 3 n",
+         "| ?tyreknown[sn]=s #circumference=128 #pinion=14 #bell=50 ?gearbox[34ci]=x "
+         "?again[sn]=s | ?tyreknown[sn]=s #circumference=128 #pinion=14 #bell=50 "
+         "?gearbox[34ci]=3 ?again[sn]=n "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.input);

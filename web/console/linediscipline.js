@@ -16,8 +16,8 @@ export class LineDiscipline {
         this.fornumber = false; // the program's next read is for a number
     }
 
-    // True once Ctrl-D on an empty line has ended the input.
-    get ended() {
+    // True once the input has ended: Ctrl-D on an empty line, or the run dropped.
+    get inputended() {
         return this.atend;
     }
 

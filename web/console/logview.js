@@ -71,12 +71,14 @@ export class LogView {
         this.banners = 0;
     }
 
-    // What the program wrote: bytes or a string.
+    // What the program wrote: bytes or a string. Returns the plain text it
+    // added, without colour or control sequences.
     write(data) {
         const pieces = this.ansi.feed(data);
         if (pieces.length > 0) {
             this.keepingend(() => pieces.forEach(({ text, colour }) => this.add(text, colour, false)));
         }
+        return pieces.map(({ text }) => text).join("");
     }
 
     // The rider's answer, shown where a terminal echoes it: after whatever

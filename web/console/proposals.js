@@ -1,7 +1,7 @@
 // Answers a tap away, under the answer field: the answers a choice acts on, or a number's earlier answer, each a button that sends it as a typed line would be sent.
 //
 // They follow the question whose read waits for the rider, as the program
-// names it (zefrorun.js): never guessed from the prompt's text. A tap keeps
+// names it (run.js): never guessed from the prompt's text. A tap keeps
 // the focus where it was, so a phone's keyboard neither opens nor closes.
 
 // Said of a number offered again: the rider gave it before to the same question.

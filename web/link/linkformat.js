@@ -1,11 +1,12 @@
 // A setup's answers in the page's address: the fragment "r=" and the answer lines, written and read back.
 //
 //   #r=n~1~3.00~10~14~50~4          one pass: an inch tyre, 14/50, four speeds
-//   #r=s_128~14~50~i~s~n~1~3.00~10~14~50~3
-//                                    a line of two answers ("s 128"), then a second pass
+//   #r=s~128~14~50~i~s~n~1~3.00~10~14~50~3
+//                                    two passes, the earlier first
 //
-// "~" ends a line and "_" stands for the blanks between two answers on one
-// line. An answer holds letters, digits, ".", "+" and "-": all that a number or
+// "~" ends a line. The page writes one answer a line; in a link read, "_"
+// stands for a blank between two answers on one line, as older links have
+// it. An answer holds letters, digits, ".", "+" and "-": all that a number or
 // a one-letter choice needs, and nothing a URL escapes or a chat message's
 // link finder stops at, so the link reads as typed.
 
@@ -13,28 +14,17 @@ export const linkprefix = "r=";
 export const linklimit = 1024; // characters after the "#"
 
 const answer = "[0-9A-Za-z.+-]+";
-const lineform = new RegExp(`^${answer}(?: ${answer})*$`);
+const answerform = new RegExp(`^${answer}$`);
 const fragmentform = new RegExp(`^${linkprefix}${answer}(?:[_~]${answer})*$`);
 
-// The program takes blanks of any kind and number as one separator between
-// answers, and ignores them at the ends of a line: a line is kept as its
-// answers, one space apart. A line of blanks alone gives the program nothing.
-export function answerline(text) {
-    return text.split(/[ \t\n\r\v\f]+/).filter((word) => word !== "").join(" ");
-}
-
-// The fragment (without "#") for these answer lines, or null when one of them
-// holds a character a link does not carry, or the link would be too long.
-// Blank lines are left out.
-export function linkfragment(lines) {
-    const kept = lines.map(answerline).filter((line) => line !== "");
-    if (kept.length === 0) {
+// The fragment (without "#") for these answers, each one the program took
+// and a line of its own, or null when one of them is not an answer a link
+// carries, or the link would be too long.
+export function linkfragment(answers) {
+    if (answers.length === 0 || !answers.every((text) => typeof text === "string" && answerform.test(text))) {
         return null;
     }
-    if (!kept.every((line) => lineform.test(line))) {
-        return null;
-    }
-    const fragment = linkprefix + kept.map((line) => line.replaceAll(" ", "_")).join("~");
+    const fragment = linkprefix + answers.join("~");
     return fragment.length <= linklimit ? fragment : null;
 }
 

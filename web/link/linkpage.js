@@ -1,6 +1,5 @@
 // The link to the current run on the page: the run a link opens, a new run when the address's link changes, the run's link kept in the address, and "Copia link".
 import { toclipboard } from "../report/reportshare.js";
-import { zefroreports } from "../report/reports.js";
 import { linkanswers, linkfragment } from "./linkformat.js";
 
 const badlink = "Link non valido: il programma parte senza risposte.";
@@ -33,8 +32,15 @@ function keepaddress(address) {
     }
 }
 
-// `runs` are the page's runs (zefrorun.js). Answers the current run's link,
-// or null when it has no report yet or its answers do not fit in a link.
+// The link to `run`'s last two reports, or null when it has no report yet or
+// its answers do not fit in a link.
+function runlink(run) {
+    const fragment = run.reports.length > 0 ? linkfragment(run.linklines) : null;
+    return fragment === null ? null : `${pageaddress()}#${fragment}`;
+}
+
+// `runs` are the page's runs (runs.js). Answers a function that gives the
+// current run's link, or null.
 //
 // After each report the address holds the run's link, as "Copia link" gives
 // it, so that a reload, or a tab the phone discarded and opens again, brings
@@ -45,16 +51,12 @@ function keepaddress(address) {
 export function linkonpage(runs) {
     const copy = document.getElementById("copialink");
     const outcome = document.getElementById("esito");
+    const link = () => runlink(runs.current);
 
-    function link() {
-        const fragment = zefroreports.reports.length > 0 ? linkfragment(runs.answers) : null;
-        return fragment === null ? null : `${pageaddress()}#${fragment}`;
-    }
-
-    zefroreports.listen((reports) => {
-        copy.disabled = reports.length === 0;
-        if (reports.length > 0) {
-            keepaddress(link() ?? pageaddress());
+    runs.listen((run) => {
+        copy.disabled = run.reports.length === 0;
+        if (run.reports.length > 0) {
+            keepaddress(runlink(run) ?? pageaddress());
         }
     });
     runs.onnewrun = () => keepaddress(pageaddress());

@@ -6,10 +6,11 @@ import { LogView } from "../console/logview.js";
 import { proposals } from "../console/proposals.js";
 import { linkonpage, openedlink } from "../link/linkpage.js";
 import { compileprogram } from "../program/compile.js";
-import { startruns } from "../program/zefrorun.js";
+import { Runs } from "../program/runs.js";
 import { showchart } from "../report/chart.js";
-import { zefroreports } from "../report/reports.js";
+import { showreports } from "../report/reports.js";
 import { sharereports } from "../report/reportshare.js";
+import { exposehandle } from "./handle.js";
 import { whenidle } from "./tasks.js";
 import { followvisualviewport } from "./viewport.js";
 import { switchviews } from "./views.js";
@@ -17,45 +18,48 @@ import { switchviews } from "./views.js";
 const log = document.getElementById("registro");
 const field = document.getElementById("risposta");
 const form = document.getElementById("riga");
+const again = document.getElementById("nuova");
 
 followvisualviewport(document.documentElement);
 measureadvance(log);
 
-// The program starts at once: its WebAssembly compiles while the page draws.
-const zefroruns = startruns(compileprogram, new LogView(log), openedlink());
-zefroruns.onexpect = answerfield({ form, field, log }, zefroruns.rider);
+const runs = new Runs(compileprogram, new LogView(log), { notice: document.getElementById("avviso"), again });
+// The field's keyboard follows what the program waits for.
+const answers = { expect: answerfield({ form, field, log }, runs.rider) };
+runs.onexpect = (kind) => answers.expect(kind);
 // A tapped answer is sent as the field sends a line.
-zefroruns.onwaiting = proposals(
+runs.onwaiting = proposals(
     document.getElementById("proposte"),
-    (text) => zefroruns.rider.line(text),
+    (text) => runs.rider.line(text),
     () => field.focus({ preventScroll: true })
 );
-document.getElementById("nuova").addEventListener("click", () => {
-    zefroruns.rider.restart();
+// A fault the page hears of is the current run's to judge: the program's
+// ends it, the page's own is told and the run goes on.
+window.addEventListener("error", (event) => runs.failed(event.error, event.filename));
+window.addEventListener("unhandledrejection", (event) => runs.failed(event.reason));
+// The run's link kept in the address, and a link opened in this page from
+// now on starts its run at once.
+const link = linkonpage(runs);
+
+// The program starts at once: its WebAssembly compiles while the page draws.
+runs.start(openedlink());
+again.addEventListener("click", () => {
+    runs.rider.restart();
     field.focus();
 });
 field.focus({ preventScroll: true });
-keepoffline(zefroruns.firstwait);
-
-// For the tests and any outside check, the run's state: the runs begun, the
-// instances not ended (zefrorun.js), whether the run has ended, waits for the
-// rider, or waits for one key; the current run's reports as the program
-// handed them over (reports.js); the answers of the passes its link holds
-// (runanswers.js).
-window.zefropage = {};
-for (const name of ["runs", "live", "ended", "waiting", "keymode", "answers"]) {
-    Object.defineProperty(window.zefropage, name, { get: () => zefroruns[name], enumerable: true });
-}
-Object.defineProperty(window.zefropage, "reports", { get: () => zefroreports.reports, enumerable: true });
-
-// A link opened in this page from now on starts its run at once; the link
-// of the current run is copied or shared from the report's buttons.
-const link = linkonpage(zefroruns);
+keepoffline(runs.firstwait);
+exposehandle(runs);
 switchviews(() => field.focus());
 
 // The chart and the copy wait until the browser is idle: a phone upright
-// shows neither at first.
+// shows neither at first. Each hears of the current run's reports.
 whenidle(() => {
     showchart();
-    sharereports(link);
+    const chart = { show: showreports };
+    const share = sharereports(link);
+    runs.listen((run) => {
+        chart.show(run.reports);
+        share(run.lasttext);
+    });
 });

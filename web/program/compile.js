@@ -60,8 +60,8 @@ function scriptagain(old) {
     return element;
 }
 
-// The browser's own decoder where it has one: a loop over the 185 000
-// bytes costs the loading page some milliseconds more.
+// The browser's own decoder where it has one: a loop over the program's
+// bytes (some 68 000) costs the loading page a few milliseconds more.
 function decode(base64) {
     if (typeof base64 !== "string") {
         throw new Error(`${script} held no program`);

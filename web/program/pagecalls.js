@@ -1,4 +1,4 @@
-// Every call between the program and its page, in one place: the page's side. The program makes each as the method of the same name of Module.zefroterminal; src/console/browser/pagecalls.h declares the program's side, and a test holds the two lists, and the page's test stand-in, to each other.
+// Every call between the program and its page, in one place: the page's side. The program makes each as the method of the same name of Module.zefroterminal; src/page/pagecalls.h declares the program's side, and a test holds the two lists, and the page's test stand-in, to each other.
 
 // Each call's name, with what it carries and when it comes.
 export const pagecalls = Object.freeze({
@@ -7,9 +7,10 @@ export const pagecalls = Object.freeze({
     takewaiting: "takewaiting(): every byte the rider has sent and the program has not taken, at once, maybe none",
     setkeymode: "setkeymode(on): true while the program waits for one key (the pause), false when it reads whole lines again",
     expectanswer: 'expectanswer(kind, question, choices): what the next read is for, told before it: "number" or "character"; the question\'s name, null for the pause\'s key; for a choice the answers it acts on, [{ answer, meaning }], else empty',
+    passbegins: "passbegins(): a question pass begins, before its first question; the answers until the next are that pass's, its again-answer last",
     answer: "answer(question, text): an answer the program took, after reading it: the question's name and the text taken, null for one it could not take",
     reportstarts: "reportstarts(): a report's text begins in the output",
-    report: "report(figures): the report just printed: the setup, the columns and the rows as printed (reports.js)",
+    report: "report(report): the report just printed, one value as the program made it: { pinion, bell, columns: [{ label, shortfourth, ratio }], diameter, circumference, rows: [{ rpm, speeds: [{ kmh, printed }] }] }, every text as printed, each kmh the double itself (Infinity, -Infinity or NaN where it is not finite)",
 });
 
 // `calls`, the page's answers to the program, once they are seen to be

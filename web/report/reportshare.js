@@ -1,5 +1,4 @@
 // The last report's text to the clipboard, or to the phone's share sheet with the run's link where the browser offers one.
-import { zefroreports } from "./reports.js";
 
 // Without the clipboard's API (a page served over plain http from another
 // machine), a selected hidden text area is copied instead.
@@ -21,7 +20,9 @@ export async function toclipboard(text) {
     }
 }
 
-// `link()` answers the current run's link, or null: it is shared with the text.
+// `link()` answers the current run's link, or null: it is shared with the
+// text. Returns a function that shows the last report's text, or null before
+// a run's first report.
 export function sharereports(link = () => null) {
     const copy = document.getElementById("copia");
     const share = document.getElementById("condividi");
@@ -29,13 +30,6 @@ export function sharereports(link = () => null) {
     let last = null; // the last report's text
 
     share.hidden = typeof navigator.share !== "function";
-
-    zefroreports.listen((reports) => {
-        last = reports.length > 0 ? reports[reports.length - 1].text : null;
-        copy.disabled = last === null;
-        share.disabled = last === null;
-        outcome.textContent = "";
-    });
 
     copy.addEventListener("click", async () => {
         const text = last;
@@ -58,4 +52,11 @@ export function sharereports(link = () => null) {
             }
         }
     });
+
+    return (text) => {
+        last = text;
+        copy.disabled = last === null;
+        share.disabled = last === null;
+        outcome.textContent = "";
+    };
 }

@@ -1,9 +1,8 @@
-// Unit tests of the link: its fragment written and read back, the answers a run keeps for it, and a link's answers typed in.
+// Unit tests of the link: its fragment written and read back, and a link's answers typed in.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { answerline, linkanswers, linkfragment, linklimit } from "../link/linkformat.js";
+import { linkanswers, linkfragment, linklimit } from "../link/linkformat.js";
 import { linktyping } from "../link/linktyping.js";
-import { runanswers } from "../link/runanswers.js";
 import { pause, question, runinput, send, text } from "./console/programreads.js";
 
 const inchpass = ["n", "1", "3.00", "10", "14", "50", "4"];
@@ -11,17 +10,14 @@ const inchpass = ["n", "1", "3.00", "10", "14", "50", "4"];
 describe("the fragment written", () => {
     const cases = [
         { name: "one pass, a line an answer", lines: inchpass, fragment: "r=n~1~3.00~10~14~50~4" },
-        // Two answers on one line ("s 128"), then "s" for a second pass.
-        { name: "two passes", lines: ["s 128", "14", "50", "i", "s", "n", "2", "90", "90", "10", "13", "47", "3"], fragment: "r=s_128~14~50~i~s~n~2~90~90~10~13~47~3" },
-        // The program reads blanks of any kind and number as one separator, and skips a blank line.
-        { name: "blanks kept as one, blank lines left out", lines: [" s\t\t128 ", "", "  ", "\t14"], fragment: "r=s_128~14" },
+        { name: "two passes, the again-answer between", lines: ["s", "128", "14", "50", "i", "s", "n", "2", "90", "90", "10", "13", "47", "3"], fragment: "r=s~128~14~50~i~s~n~2~90~90~10~13~47~3" },
         { name: "signs and exponents", lines: ["s", "+1.5e2", "-14", ".5", "5."], fragment: "r=s~+1.5e2~-14~.5~5." },
     ];
     for (const { name, lines, fragment } of cases) {
         it(name, () => assert.equal(linkfragment(lines), fragment));
     }
 
-    // Characters an answer line may hold but a link does not carry, and links
+    // Characters an answer may hold but a link does not carry, and links
     // with nothing in them: no link at all rather than another setup.
     const refused = [
         { name: "a decimal comma", lines: ["n", "1", "3,00"] },
@@ -31,8 +27,10 @@ describe("the fragment written", () => {
         { name: "the separator itself", lines: ["n~1"] },
         { name: "the blank's stand-in", lines: ["n_1"] },
         { name: "a control character", lines: ["n\x00"] },
-        { name: "no line", lines: [] },
-        { name: "blank lines only", lines: ["", " "] },
+        { name: "a blank", lines: ["s 128"] },
+        { name: "an empty answer", lines: ["s", ""] },
+        { name: "an answer not taken", lines: ["s", null] },
+        { name: "no answer", lines: [] },
     ];
     for (const { name, lines } of refused) {
         it(`none for ${name}`, () => assert.equal(linkfragment(lines), null));
@@ -53,11 +51,9 @@ describe("the fragment read", () => {
         assert.deepEqual(linkanswers("#r=s_128~14~50~i"), { answers: ["s 128", "14", "50", "i"] });
     });
 
-    it("gives back every line it was written from, blanks as the program reads them", () => {
-        const lines = ["  s \t128", "14", "", "50", "i", "s", "n", "1", "3.00", "10", "14", "50", "4"];
-        const { answers, invalid } = linkanswers("#" + linkfragment(lines));
-        assert.equal(invalid, undefined);
-        assert.deepEqual(answers, lines.map(answerline).filter((line) => line !== ""));
+    it("gives back every answer it was written from", () => {
+        const lines = ["s", "128", "14", "50", "i", "s", "n", "1", "3.00", "10", "14", "50", "4"];
+        assert.deepEqual(linkanswers("#" + linkfragment(lines)), { answers: lines });
     });
 
     it("takes no fragment, or an empty one, as no link", () => {
@@ -93,71 +89,6 @@ describe("the fragment read", () => {
 
 // A run's input with a link's answers typed in.
 const linkrun = (answers) => runinput((line) => linktyping(line, answers));
-
-// Answers as the program tells them: [question, text], a pass from its tyre answer.
-const circumferencepass = [["tyreknown", "s"], ["circumference", "128"], ["pinion", "13"], ["bell", "47"], ["gearbox", "i"]];
-const inchtaken = ["tyreknown", "notation", "width", "rim", "pinion", "bell", "gearbox"].map((question, at) => [question, inchpass[at]]);
-const metrictaken = [["tyreknown", "n"], ["notation", "2"], ["width", "+90"], ["aspect", "9e1"], ["rim", "10."], ["pinion", "14"], ["bell", "50"], ["gearbox", "c"]];
-const texts = (pass) => pass.map(([, text]) => text);
-
-describe("the answers a run keeps for its link", () => {
-    // A run's events: an answer taken, or "report".
-    const again = (answer) => [["again", answer]];
-    const cases = [
-        { name: "no report, no answers", events: [...inchtaken], lines: [] },
-        { name: "one report: its pass", events: [...inchtaken, "report"], lines: texts(inchtaken) },
-        {
-            name: "two reports: the first pass, s, the second",
-            events: [...circumferencepass, "report", ...again("s"), ...inchtaken, "report", ...again("n")],
-            lines: [...texts(circumferencepass), "s", ...texts(inchtaken)],
-        },
-        {
-            name: "three reports: the last two only",
-            events: [...inchtaken, "report", ...again("s"), ...circumferencepass, "report", ...again("s"), ...metrictaken, "report"],
-            lines: [...texts(circumferencepass), "s", ...texts(metrictaken)],
-        },
-        {
-            // A pass rejected (an unreadable number, then "go on?") is no report's.
-            name: "a rejected pass between two reports left out",
-            events: [...inchtaken, "report", ...again("s"), ["tyreknown", "s"], ["circumference", null], ...again("s"), ...metrictaken, "report"],
-            lines: [...texts(inchtaken), "s", ...texts(metrictaken)],
-        },
-        {
-            name: "a pass begun after the last report left out",
-            events: [...inchtaken, "report", ...again("s"), ...circumferencepass.slice(0, 3)],
-            lines: texts(inchtaken),
-        },
-    ];
-    for (const { name, events, lines } of cases) {
-        it(name, () => {
-            const run = runanswers();
-            for (const event of events) {
-                if (event === "report") {
-                    run.reported();
-                } else {
-                    run.taken(...event);
-                }
-            }
-            assert.deepEqual(run.lines, lines);
-        });
-    }
-
-    it("gives a link the same length after 100 passes as after two", () => {
-        const run = runanswers();
-        const links = [];
-        for (let pass = 0; pass < 100; ++pass) {
-            for (const answer of pass % 2 === 0 ? metrictaken : circumferencepass) {
-                run.taken(...answer);
-            }
-            run.reported();
-            run.taken("again", "s");
-            links.push(linkfragment(run.lines));
-        }
-        const two = `r=${[...texts(metrictaken), "s", ...texts(circumferencepass)].join("~")}`;
-        assert.equal(links[1], two);
-        assert.equal(links[99], two);
-    });
-});
 
 describe("a link's answers typed in", () => {
     it("one each time the program reads, echoed as typed", async () => {

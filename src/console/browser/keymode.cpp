@@ -2,7 +2,7 @@
 // key pressed, an input method's first character, a tap) and hands it over.
 #include "console/keymode.h"
 
-#include "console/browser/pagecalls.h"
+#include "page/pagecalls.h"
 
 namespace zefro {
 

@@ -2,7 +2,7 @@
 // field, which hands over bytes when its line discipline has them.
 #include "console/terminal.h"
 
-#include "console/browser/pagecalls.h"
+#include "page/pagecalls.h"
 
 namespace zefro::terminal {
 
@@ -16,7 +16,7 @@ long readinput(int, char *to, unsigned size) {
 }
 
 bool inputwaiting(int) {
-    return pagecalls::inputwaiting();
+    return pagecalls::takewaiting();
 }
 
 bool showscolour() {

@@ -68,7 +68,7 @@ describe("Ctrl-D", () => {
         const reading = line.read();
         line.sendend("");
         assert.equal((await settled(reading)).length, 0);
-        assert.equal(line.ended, true);
+        assert.equal(line.inputended, true);
         line.sendline("n");
         line.sendkey("x");
         assert.equal((await settled(line.read())).length, 0);
@@ -89,10 +89,10 @@ describe("Ctrl-D", () => {
         const reading = line.read();
         line.sendend("12");
         assert.equal(text(await settled(reading)), "12");
-        assert.equal(line.ended, false);
+        assert.equal(line.inputended, false);
         assert.deepEqual(echoed, ["12"]);
         line.sendend("");
-        assert.equal(line.ended, true);
+        assert.equal(line.inputended, true);
     });
 });
 
@@ -106,7 +106,7 @@ describe("key mode", () => {
         line.sendkey("x");
         line.sendkey("\x04");
         assert.equal(text(line.takewaiting()), "x\x04");
-        assert.equal(line.ended, false);
+        assert.equal(line.inputended, false);
         assert.deepEqual(echoed, []);
     });
 

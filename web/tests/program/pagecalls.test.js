@@ -24,7 +24,7 @@ function callers() {
 
 describe("the calls between program and page", () => {
     it("are made from one place in the program", () => {
-        assert.deepEqual(callers(), ["src/console/browser/pagecalls.cpp", "src/console/browser/pageoutput.js"]);
+        assert.deepEqual(callers(), ["src/page/pagecalls.cpp", "src/page/pageoutput.js"]);
     });
 
     it("are the same calls on both sides", () => {
@@ -32,23 +32,26 @@ describe("the calls between program and page", () => {
         assert.deepEqual(made, declared);
     });
 
-    it("are each described in the program's header", () => {
-        assert.deepEqual(names(read("src/console/browser/pagecalls.h"), /^\/\/\/? (\w+)\(/gm), declared);
+    it("are each declared in the program's header, but the output its C library writes", () => {
+        // A function or method the header declares: a type, the name, its parameters.
+        const declaration = /^\s*[\w:<>]+[\s*&]+(\w+)\([^)]*\)(?: override)?;/gm;
+        // The report is handed over as the report observer hears it printed.
+        const header = names(read("src/page/pagecalls.h"), declaration).map((name) => (name === "reportprinted" ? "report" : name));
+        const output = names(read("src/page/pageoutput.js"), call);
+        assert.deepEqual(output, ["write"]);
+        assert.deepEqual([...header, ...output].sort(), declared);
     });
 
-    it("are the only ones the page's stand-in for the program makes", () => {
+    it("are the ones the page's stand-in for the program makes", () => {
         const stub = read("web/tests/stub/zefro-web.js");
-        const used = names(stub, /\bterm\.(\w+)/g);
-        assert.ok(used.length > 0);
-        assert.deepEqual(used.filter((name) => !declared.includes(name)), []);
+        assert.deepEqual(names(stub, /\bterm\.(\w+)\(/g), declared);
     });
 
-    it("are checked on the page's side when a run starts", () => {
+    it("are checked on the page's side: every one, and no other", () => {
         const every = Object.fromEntries(declared.map((name) => [name, () => {}]));
         assert.equal(checkedcalls(every), every);
         const { read: _, ...lacking } = every;
         assert.throws(() => checkedcalls(lacking), /missing read/);
         assert.throws(() => checkedcalls({ ...every, expectanswers: () => {} }), /unknown expectanswers/);
-        assert.match(read("web/program/zefrorun.js"), /zefroterminal: checkedcalls\(/);
     });
 });

@@ -1,4 +1,4 @@
-// A stand-in for the WebAssembly build with the same createZefro contract: cyan mark, pause, one question, closing notes, final pause.
+// A stand-in for the WebAssembly build with the same createZefro contract: cyan mark, pause, one question, a report after "s", closing notes, final pause.
 // The answer "!" makes it fail as a trap in WebAssembly would: an error thrown where nothing catches it;
 // "!!" as a trap while resuming after a wait would: a rejected promise nobody handles.
 "use strict";
@@ -54,10 +54,36 @@ function createZefro(options) {
         write("\n");
     }
 
+    // The worked example's report, 14/50 with four speeds, cut to its first
+    // and last rows: its text in several writes, one of them ending inside a
+    // line, then its value in one call.
+    function report() {
+        term.reportstarts();
+        write("Hai scelto la primaria 14/50. \nEcco i rapporti delle singole marce: \n");
+        write("Prima: 20.7\nSeconda: 13.8\nTerza: 9.92\nQuarta: 7.47\n");
+        write("Il diametro del pneumatico e' 40.6cm.\nLa circonferenza di rotolamento e' 128cm.\n\n");
+        write("             Prima   Seconda     Terza  Quarta \n\n  1000:        3.7      5.56");
+        write("      7.72      10.3\n\n 12000:       44.4      66.7      92.7       123\n\n");
+        const column = (label, ratio) => ({ label, shortfourth: false, ratio });
+        const speed = (kmh, printed) => ({ kmh, printed });
+        term.report({
+            pinion: "14",
+            bell: "50",
+            columns: [column("Prima", "20.7"), column("Seconda", "13.8"), column("Terza", "9.92"), column("Quarta", "7.47")],
+            diameter: "40.6",
+            circumference: "128",
+            rows: [
+                { rpm: 1000, speeds: [speed(3.7026, "3.7"), speed(5.5578, "5.56"), speed(7.7174, "7.72"), speed(10.2524, "10.3")] },
+                { rpm: 12000, speeds: [speed(44.431, "44.4"), speed(66.693, "66.7"), speed(92.609, "92.7"), speed(123.03, "123")] },
+            ],
+        });
+    }
+
     async function run() {
         write("\x1b[0;36m\n\n       ***\n      *****\n       ***\n\n");
         await pause();
         write("\n       Versione 1.3\n\n\x1b[0m");
+        term.passbegins();
         write("Se sai la circonferenza del pneumatico premi [s]: ");
         term.expectanswer("character", "tyreknown", [
             { answer: "s", meaning: "Conosco la circonferenza" },
@@ -74,6 +100,9 @@ function createZefro(options) {
         if (answer === "!!") {
             Promise.reject(new Error("unreachable"));
             return;
+        }
+        if (answer === "s") {
+            report();
         }
         write("\nRisposta: " + (answer === null ? "(fine dell'input)" : answer) + "\n");
         write("\n  Per contatti: zefro@example.org\n\n\n");

@@ -4,7 +4,10 @@
 // a test holds the two lists, and the page's test stand-in, to each other.
 #pragma once
 
-#include "dialogue/report.h"
+#include <optional>
+#include <string_view>
+
+#include "dialogue/reportobserver.h"
 #include "io/questionlist.h"
 
 namespace zefro::pagecalls {
@@ -18,13 +21,18 @@ namespace zefro::pagecalls {
 /// waits: the program is suspended (Asyncify) until the page answers.
 int read(char *to, int size);
 
-/// takewaiting(): whether the rider has sent bytes the program has not taken;
-/// the page hands them all over at once, and read takes them without waiting.
-bool inputwaiting();
+/// takewaiting(): hands over every byte the rider sent and the program has
+/// not taken, without waiting (read then takes them); whether there were any.
+bool takewaiting();
 
 /// setkeymode(on): true while the program waits for one key (the pause),
 /// false when it reads whole lines again.
 void setkeymode(bool on);
+
+/// passbegins(): a question pass begins, told before its first question. The
+/// answers from one to the next are one pass's, its again-answer last, so the
+/// page finds where a pass begins without knowing which question opens it.
+void passbegins();
 
 /// expectanswer(kind, question, choices): what the next read is for, told
 /// before it: "number" or "character"; the question's name, null for the
@@ -34,18 +42,17 @@ void setkeymode(bool on);
 void expectanswer(const asking &next);
 
 /// answer(question, text): an answer the program took, after it read it: the
-/// question's name and the text it took, `size` bytes at `text`; a null text
-/// for an answer it could not take.
-void answer(const char *question, const char *text, int size);
+/// question's name and the text it took; null for an answer it could not
+/// take.
+void answer(question asked, std::optional<std::string_view> text);
 
-/// reportstarts(): a report's text begins in the output.
-void reportstarts();
-
-/// report(figures): the report just printed, the same value the text was
-/// printed from, as { pinion, bell, circumference, columns: [{ label,
-/// shortfourth }], rows: [{ rpm, printed, speeds }] }: the setup's texts as
-/// the summary printed them, each column's header label, and each row's
-/// engine speed with its speeds as the table printed them and as doubles.
-void report(const speedreport &report);
+/// reportstarts() right before a report's first byte, and report(report)
+/// right after its last: the report just printed, the value the text was
+/// printed from, whole in one call (reportjson.h gives its shape).
+class reports final : public reportobserver {
+  public:
+    void reportstarts() override;
+    void reportprinted(const speedreport &report) override;
+};
 
 } // namespace zefro::pagecalls

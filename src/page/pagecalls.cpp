@@ -1,8 +1,11 @@
 // Every call between the program and its page: the program's side of each,
 // as the JavaScript that calls the page (pagecalls.h says what each carries).
-#include "console/browser/pagecalls.h"
+#include "page/pagecalls.h"
 
 #include <emscripten.h>
+#include <string>
+
+#include "page/reportjson.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ EM_ASYNC_JS(int, pageread, (char *to, int size), {
     return n;
 });
 
-EM_JS(int, pagewaiting, (), {
+EM_JS(int, pagetakewaiting, (), {
     if (Module.zefroinput.length === 0) {
         Module.zefroinput = Module.zefroterminal.takewaiting();
     }
@@ -27,6 +30,8 @@ EM_JS(int, pagewaiting, (), {
 });
 
 EM_JS(void, pagekeymode, (int on), { Module.zefroterminal.setkeymode(on !== 0); });
+
+EM_JS(void, pagepassbegins, (), { Module.zefroterminal.passbegins(); });
 
 // What the next read is for, built up a choice a call, then told whole.
 EM_JS(void, pageexpectbegins, (const char *question), {
@@ -54,37 +59,12 @@ EM_JS(void, pagetakes, (const char *question, const char *text, int size), {
 
 EM_JS(void, pagereportstarts, (), { Module.zefroterminal.reportstarts(); });
 
-// The report is built up here, a piece a call (each text copied before its
-// call returns), and handed to the page whole.
-EM_JS(void, pagereportbegins,
-      (const char *pinion, const char *bell, const char *circumference), {
-          Module.zefroreport = {
-              pinion : UTF8ToString(pinion),
-              bell : UTF8ToString(bell),
-              circumference : UTF8ToString(circumference),
-              columns : [],
-              rows : []
-          };
-      });
-
-EM_JS(void, pagereportcolumn, (const char *label, int size, int shortfourth), {
-    Module.zefroreport.columns.push(
-        {label : UTF8ToString(label, size), shortfourth : shortfourth !== 0});
-});
-
-EM_JS(void, pagereportrow, (int rpm),
-      { Module.zefroreport.rows.push({rpm : rpm, printed : [], speeds : []}); });
-
-EM_JS(void, pagereportspeed, (double kmh, const char *printed), {
-    const row = Module.zefroreport.rows[Module.zefroreport.rows.length - 1];
-    row.speeds.push(kmh);
-    row.printed.push(UTF8ToString(printed));
-});
-
-EM_JS(void, pagereportends, (), {
-    const figures = Module.zefroreport;
-    delete Module.zefroreport;
-    Module.zefroterminal.report(figures);
+// The report arrives as JSON text (copied before the call returns), which
+// holds the speeds that are no number as strings: turned back here.
+EM_JS(void, pagereport, (const char *json, int size), {
+    Module.zefroterminal.report(JSON.parse(
+        UTF8ToString(json, size),
+        (key, value) => key === "kmh" && typeof value === "string" ? Number(value) : value));
 });
 
 } // namespace
@@ -95,12 +75,16 @@ int read(char *to, int size) {
     return pageread(to, size);
 }
 
-bool inputwaiting() {
-    return pagewaiting() != 0;
+bool takewaiting() {
+    return pagetakewaiting() != 0;
 }
 
 void setkeymode(bool on) {
     pagekeymode(on ? 1 : 0);
+}
+
+void passbegins() {
+    pagepassbegins();
 }
 
 void expectanswer(const asking &next) {
@@ -112,28 +96,18 @@ void expectanswer(const asking &next) {
     pageexpectends(next.kind == answerkind::number ? 1 : 0);
 }
 
-void answer(const char *question, const char *text, int size) {
-    pagetakes(question, text, size);
+void answer(question asked, std::optional<std::string_view> text) {
+    pagetakes(questionname(asked), text ? text->data() : nullptr,
+              text ? static_cast<int>(text->size()) : 0);
 }
 
-void reportstarts() {
+void reports::reportstarts() {
     pagereportstarts();
 }
 
-void report(const speedreport &report) {
-    pagereportbegins(report.pinion.c_str(), report.bell.c_str(), report.circumference.c_str());
-    for (const auto &gear : report.columns) {
-        const auto label = gear.column.headerlabel;
-        pagereportcolumn(label.data(), static_cast<int>(label.size()),
-                         gear.column.shortfourth ? 1 : 0);
-    }
-    for (const auto &row : report.rows) {
-        pagereportrow(row.rpm);
-        for (const auto &speed : row.speeds) {
-            pagereportspeed(speed.kmh, speed.printed.c_str());
-        }
-    }
-    pagereportends();
+void reports::reportprinted(const speedreport &report) {
+    const std::string json = reportjson(report);
+    pagereport(json.data(), static_cast<int>(json.size()));
 }
 
 } // namespace zefro::pagecalls
