@@ -7,7 +7,7 @@ import { proposals } from "../console/proposals.js";
 import { linkonpage, openedlink } from "../link/linkpage.js";
 import { compileprogram } from "../program/compile.js";
 import { startruns } from "../program/zefrorun.js";
-import { showchart } from "../report/chart.js";
+import { Chart } from "../report/chart.js";
 import { zefroreports } from "../report/reports.js";
 import { sharereports } from "../report/reportshare.js";
 import { whenidle } from "./tasks.js";
@@ -56,6 +56,14 @@ switchviews(() => field.focus());
 // The chart and the copy wait until the browser is idle: a phone upright
 // shows neither at first.
 whenidle(() => {
-    showchart();
+    const chart = new Chart();
+    zefroreports.listen((reports) => chart.show(reports.map(newshape)));
     sharereports(link);
 });
+
+// TEMPORARY, until the program hands reports over in this shape itself:
+// each row's speeds as { kmh, printed } in place of two parallel arrays.
+function newshape(report) {
+    const rows = report.rows.map(({ rpm, speeds, printed }) => ({ rpm, speeds: speeds.map((kmh, i) => ({ kmh, printed: printed[i] })) }));
+    return { ...report, rows };
+}
