@@ -1,6 +1,6 @@
 // The page itself: the program's runs in the log with the answer field and the answers a tap away, the new-run button, the report's chart, copy and link, a handle for the tests.
 import { keepoffline } from "../app/offline.js";
-import { answerfield } from "../console/answerfield.js";
+import { AnswerField } from "../console/answerfield.js";
 import { measureadvance } from "../console/columnfit.js";
 import { LogView } from "../console/logview.js";
 import { proposals } from "../console/proposals.js";
@@ -23,7 +23,8 @@ measureadvance(log);
 
 // The program starts at once: its WebAssembly compiles while the page draws.
 const zefroruns = startruns(compileprogram, new LogView(log), openedlink());
-zefroruns.onexpect = answerfield({ form, field, log }, zefroruns.rider);
+const answerfield = new AnswerField({ form, field, log }, zefroruns.rider);
+zefroruns.onexpect = (kind) => answerfield.expect(kind);
 // A tapped answer is sent as the field sends a line.
 zefroruns.onwaiting = proposals(
     document.getElementById("proposte"),
