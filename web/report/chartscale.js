@@ -28,7 +28,7 @@ export function speedaxis(reports) {
 
 // A tick's round figure without the sums' stray last digits; a huge one
 // with an exponent.
-export function ticklabel(kmh) {
+function ticklabel(kmh) {
     const figure = Number(kmh.toPrecision(12));
     return Math.abs(figure) >= 1e6 ? figure.toExponential() : String(figure);
 }
@@ -45,7 +45,7 @@ export function speedticks(reports) {
 }
 
 // The engine speeds of the reports' first and last rows; none before a report.
-export function rpmaxis(reports) {
+function rpmaxis(reports) {
     if (reports.length === 0) {
         return null;
     }
