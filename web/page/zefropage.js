@@ -1,14 +1,13 @@
 // The page itself: the program's runs in the log with the answer field and the answers a tap away, the new-run button, the report's chart, copy and link, a handle for the tests.
 import { keepoffline } from "../app/offline.js";
-import { answerfield } from "../console/answerfield.js";
+import { AnswerField } from "../console/answerfield.js";
 import { measureadvance } from "../console/columnfit.js";
 import { LogView } from "../console/logview.js";
 import { proposals } from "../console/proposals.js";
 import { linkonpage, openedlink } from "../link/linkpage.js";
 import { compileprogram } from "../program/compile.js";
 import { Runs } from "../program/runs.js";
-import { showchart } from "../report/chart.js";
-import { showreports } from "../report/reports.js";
+import { Chart } from "../report/chart.js";
 import { sharereports } from "../report/reportshare.js";
 import { exposehandle } from "./handle.js";
 import { whenidle } from "./tasks.js";
@@ -25,7 +24,7 @@ measureadvance(log);
 
 const runs = new Runs(compileprogram, new LogView(log), { notice: document.getElementById("avviso"), again });
 // The field's keyboard follows what the program waits for.
-const answers = { expect: answerfield({ form, field, log }, runs.rider) };
+const answers = new AnswerField({ form, field, log }, runs.rider);
 runs.onexpect = (kind) => answers.expect(kind);
 // A tapped answer is sent as the field sends a line.
 runs.onwaiting = proposals(
@@ -55,8 +54,7 @@ switchviews(() => field.focus());
 // The chart and the copy wait until the browser is idle: a phone upright
 // shows neither at first. Each hears of the current run's reports.
 whenidle(() => {
-    showchart();
-    const chart = { show: showreports };
+    const chart = new Chart();
     const share = sharereports(link);
     runs.listen((run) => {
         chart.show(run.reports);

@@ -1,0 +1,35 @@
+// The readout under the chart: the figures of the table row being read, as the table printed them, or a hint that one can be read.
+import { colour } from "./chartnames.js";
+
+export class ChartReadout {
+    // `element` holds the hint as the page wrote it.
+    constructor(element) {
+        this.element = element;
+        this.hint = element.textContent;
+    }
+
+    clear() {
+        this.element.textContent = this.hint;
+    }
+
+    // The row's engine speed, then each gear's name and figure in its colour.
+    show(report, row) {
+        const doc = this.element.ownerDocument;
+        const { rpm, speeds } = report.rows[row];
+        const engine = doc.createElement("span");
+        engine.className = "giri";
+        engine.textContent = `${rpm} giri/min`;
+        this.element.replaceChildren(engine);
+        report.columns.forEach((column, index) => {
+            const gear = doc.createElement("span");
+            gear.className = "marcia";
+            gear.dataset.marcia = column.label;
+            gear.style.setProperty("--colore", colour(report, index));
+            const figure = doc.createElement("b");
+            figure.textContent = speeds[index].printed;
+            gear.append(column.label + " ", figure);
+            this.element.append(" ", gear);
+        });
+        this.element.append(" km/h");
+    }
+}
