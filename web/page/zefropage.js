@@ -22,7 +22,8 @@ followvisualviewport(document.documentElement);
 measureadvance(log);
 
 // The program starts at once: its WebAssembly compiles while the page draws.
-const zefroruns = startruns(compileprogram, new LogView(log), openedlink());
+const logview = new LogView(log);
+const zefroruns = startruns(compileprogram, logview, openedlink());
 zefroruns.onexpect = answerfield({ form, field, log }, zefroruns.rider);
 // A tapped answer is sent as the field sends a line.
 zefroruns.onwaiting = proposals(
@@ -52,6 +53,9 @@ Object.defineProperty(window.zefropage, "reports", { get: () => zefroreports.rep
 // of the current run is copied or shared from the report's buttons.
 const link = linkonpage(zefroruns);
 switchviews(() => field.focus());
+
+// Temporary, until the run tells its reports itself: the report's table named after its primary.
+zefroreports.listen((reports) => reports.length > 0 && logview.namereport(reports.at(-1)));
 
 // The chart and the copy wait until the browser is idle: a phone upright
 // shows neither at first.
