@@ -71,14 +71,10 @@ export class Announcer {
         this.told = this.line.length;
         const due = this.due;
         this.due = [];
+        // One text in place of the last, not a paragraph a line: a screen
+        // reader hearing several additions at once says only the last.
         if (due.length > 0 && this.element) {
-            this.element.replaceChildren(
-                ...due.map((text) => {
-                    const line = document.createElement("p");
-                    line.textContent = text;
-                    return line;
-                })
-            );
+            this.element.textContent = due.join("\n");
         }
     }
 }

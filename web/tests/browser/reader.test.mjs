@@ -195,7 +195,7 @@ describe("what the live regions are given", () => {
             const { answers, output } = nativecase(name);
             await play(page.driver, answers);
             await until(page.driver, "the contact line to be given", async () =>
-                (await heard(page, from)).some(({ text }) => text === lastline.trim())
+                (await heard(page, from)).some(({ text }) => text.split("\n").includes(lastline.trim()))
             );
             const table = nativereports(name).flatMap(tablelines).map((line) => line.trimEnd());
             const expected = output
@@ -203,7 +203,7 @@ describe("what the live regions are given", () => {
                 .filter((line) => line.trim() !== "" && !table.includes(line))
                 .map((line) => line.trim());
             // The title screen comes after the pause: its picture is given by its name.
-            const given = (await heard(page, from)).filter(({ region }) => region === "annunci").map(({ text }) => text);
+            const given = (await heard(page, from)).filter(({ region }) => region === "annunci").flatMap(({ text }) => text.split("\n"));
             assert.deepEqual(given.slice(0, expected.length + 1), ["zefro", ...expected]);
             await page.close();
         });
