@@ -1,14 +1,15 @@
-// The log as a screen reader has it: each report's table a table of gears by engine speeds in the accessibility tree, and what the live regions are given as the program writes brief, every question and message and no table row.
+// The log as a screen reader has it: each report's table a table of gears by engine speeds in the accessibility tree, its fields parted as printed, and what the live regions are given as the program writes brief, every question and message and no table row.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
+import { cutat, tablecuts } from "../../console/linekinds.js";
 import { suitepage } from "./chartread.mjs";
 import { launch, openpage } from "./chromium.mjs";
 import { lastline, nativecase, nativereports, questions } from "./transcripts.mjs";
 import { play, typeline, until, untilwaiting } from "../engines/logreader.mjs";
 
 // Installed in the page: every change made inside a live region, recorded
-// as the text it adds (an element's, or a text node's new data), with the
-// region's name. A region is live by its own aria-live, or by its role
+// as the text it adds (a node's added with what it holds, or a text node's
+// new data), with the region's name. A region is live by its own aria-live, or by its role
 // where it has none: a log or a status polite, an alert assertive.
 function listentoregions() {
     const live = (element) => {
@@ -90,6 +91,41 @@ async function atfirstquestion(browser, listen) {
 
 // The lines of a native report's table as printed: its header and rows.
 const tablelines = (report) => report.text.split("\n").filter((line) => /^ {8,}\S/.test(line) || /^ *\d+: /.test(line));
+
+describe("where the fields of a table's lines part", () => {
+    // A header and a row as printed, and the fields each is cut into: the
+    // engine speed's with its colon (blanks over it in the header), then a
+    // figure a gear, right-aligned under its label.
+    const tables = [
+        {
+            what: "four speeds beside the short fourth, one label of two words",
+            header: "             Prima   Seconda     Terza    Quarta  Quarta corta ",
+            row: "  1000:       3.66      5.51      7.65      10.2           9.1",
+            labels: ["       ", "      Prima", "   Seconda", "     Terza", "    Quarta", "  Quarta corta "],
+            fields: ["  1000:", "       3.66", "      5.51", "      7.65", "      10.2", "           9.1"],
+        },
+        {
+            what: "figures that fill their fields, no blank between them",
+            header: "             Prima   Seconda ",
+            row: " 10000: -1.23e+100-1.23e+100",
+            labels: ["       ", "      Prima", "   Seconda "],
+            fields: [" 10000:", " -1.23e+100", "-1.23e+100"],
+        },
+    ];
+    for (const { what, header, row, labels, fields } of tables) {
+        it(what, () => {
+            const cuts = tablecuts(header, row);
+            assert.deepEqual(cutat(header, cuts), labels);
+            assert.deepEqual(cutat(row, cuts), fields);
+        });
+    }
+
+    it("finds no fields in a row that does not fit its header's labels", () => {
+        // The second figure ends two columns short of "Seconda": a field
+        // would hold the end of one figure and the start of the next.
+        assert.equal(tablecuts("             Prima   Seconda ", "  1000:        3.7    5.56  "), null);
+    });
+});
 
 describe("a report's table to a screen reader", () => {
     const desk = suitepage();
