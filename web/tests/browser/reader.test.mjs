@@ -50,7 +50,7 @@ function listentoregions() {
 const heard = (page, from = 0) => page.evaluate((from) => window.zefroheard.slice(from), from);
 
 // Chromium's accessibility tree, as a screen reader gets it: the nodes it
-// does not ignore, each with its role, name and children.
+// does not ignore, each with its role, name, live setting and children.
 async function axtree(page) {
     const session = await page.createCDPSession();
     await session.send("Accessibility.enable");
@@ -62,7 +62,8 @@ async function axtree(page) {
             const child = byid.get(id);
             return child === undefined ? [] : child.ignored ? shown(child) : [child];
         });
-    const tree = (node) => ({ role: node.role?.value, name: node.name?.value ?? "", children: shown(node).map(tree) });
+    const live = (node) => node.properties?.find((property) => property.name === "live")?.value.value ?? "off";
+    const tree = (node) => ({ role: node.role?.value, name: node.name?.value ?? "", live: live(node), children: shown(node).map(tree) });
     return tree(nodes.find((node) => !node.parentId));
 }
 
@@ -168,9 +169,10 @@ describe("a report's table to a screen reader", () => {
         });
     }
 
-    it("still has the banners as pictures named after them, and a selected table copies as printed", async () => {
+    it("is browsed in a log that is not live, its banners pictures named after them; a selected table copies as printed", async () => {
         const { page } = desk;
         const log = everynode(await axtree(page)).find((node) => node.name === "Uscita del programma");
+        assert.deepEqual([log.role, log.live], ["log", "off"]);
         const pictures = everynode(log).filter((node) => node.role === "image" || node.role === "img");
         assert.deepEqual(
             pictures.map((picture) => picture.name),
