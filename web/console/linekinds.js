@@ -34,8 +34,8 @@ export function isbannerrow(text) {
 // line is cut: after the colon, then after each field but the last. A figure
 // may fill its field, leaving no blank before the next one, so the header's
 // labels, not the blanks, tell where a field ends. Null where the row does
-// not fit those fields (a figure with nothing in its field, or one running
-// past its label): such a table is told by its blanks.
+// not fit those fields (a field with no figure ending it): the log then
+// leaves the lines as they are.
 export function tablecuts(header, row) {
     const labels = [...header.matchAll(/\S+(?: \S+)*/g)].map((label) => label.index + label[0].length);
     const cuts = [row.indexOf(":") + 1, ...labels.slice(0, -1)];
