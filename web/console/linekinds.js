@@ -26,3 +26,32 @@ export function istablerow(text) {
 export function isbannerrow(text) {
     return /^ *\*[* ]*$/.test(text);
 }
+
+// Where the fields of the report's table part, worked out from its header
+// and a row as printed: the engine speed's field with its colon, then one
+// field a gear, each figure right-aligned to end where the header's label
+// over it ends, the last reaching the line's end. The offsets at which a
+// line is cut: after the colon, then after each field but the last. A figure
+// may fill its field, leaving no blank before the next one, so the header's
+// labels, not the blanks, tell where a field ends. Null where the row does
+// not fit those fields (a field with no figure ending it): the log then
+// leaves the lines as they are.
+export function tablecuts(header, row) {
+    const labels = [...header.matchAll(/\S+(?: \S+)*/g)].map((label) => label.index + label[0].length);
+    const cuts = [row.indexOf(":") + 1, ...labels.slice(0, -1)];
+    const fields = cutat(row, cuts).slice(1);
+    const fit = labels.length > 0 && fields.every((field) => /\S$/.test(field));
+    return fit ? cuts : null;
+}
+
+// `text` cut at each of `cuts` (rising offsets): the pieces between them.
+export function cutat(text, cuts) {
+    const pieces = [];
+    let from = 0;
+    for (const cut of cuts) {
+        pieces.push(text.slice(from, cut));
+        from = cut;
+    }
+    pieces.push(text.slice(from));
+    return pieces;
+}

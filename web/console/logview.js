@@ -1,6 +1,7 @@
 // The program's output as the page's own text: lines in a log element, prose wrapping at spaces, lines in columns kept whole and shrunk to fit, the rider's answers echoed after their questions.
 import { AnsiText } from "./ansitext.js";
-import { isbannerrow, istablerow, linekind } from "./linekinds.js";
+import { Announcer } from "./announcer.js";
+import { cutat, isbannerrow, istablerow, linekind, tablecuts } from "./linekinds.js";
 
 // The lines a long session keeps, as a terminal's scrollback would.
 const keptlines = 5000;
@@ -9,14 +10,32 @@ const keptlines = 5000;
 // reader says them: rows of stars read aloud are no use to anyone.
 const bannernames = ["QDX", "zefro"];
 
+// What a report's table is to a screen reader until the page is told whose it is.
+const tablename = "Velocità in km/h";
+
 // Within this many pixels of the end, the reader is at the newest line.
 const atendslack = 8;
 
+// Text shown and copied but not read out: blanks that align a table's
+// fields, a row's colon and line end. Nothing where there is no text.
+function unread(text) {
+    if (text === "") {
+        return "";
+    }
+    const span = document.createElement("span");
+    span.setAttribute("aria-hidden", "true");
+    span.textContent = text;
+    return span;
+}
+
 export class LogView {
-    // `element` is the log (role="log"), emptied here.
+    // `element` is the log (role="log"), emptied here. It is not a live
+    // region itself: what a screen reader is told as output comes goes to
+    // the status element its data-annunci names (announcer.js).
     constructor(element) {
         this.element = element;
         this.ansi = new AnsiText();
+        this.announcer = new Announcer(document.getElementById(element.dataset.annunci));
         this.reset();
         // Whether the reader is at the newest line: told by their scrolling,
         // never measured as the program writes (a measure then would lay the
@@ -69,16 +88,26 @@ export class LogView {
         this.open = null; // the line being written, not ended yet
         this.lines = 0;
         this.banners = 0;
+        this.announcer.reset();
+        this.lasttable = null; // a report's table printed, not yet named
     }
 
-    // What the program wrote: bytes or a string. Returns the plain text it
-    // added, without colour or control sequences.
+    // What the program wrote: bytes or a string. Answers the plain text it
+    // added to the log: no escape or control sequences.
     write(data) {
         const pieces = this.ansi.feed(data);
         if (pieces.length > 0) {
             this.keepingend(() => pieces.forEach(({ text, colour }) => this.add(text, colour, false)));
         }
-        return pieces.map(({ text }) => text).join("");
+        return pieces.map((piece) => piece.text).join("");
+    }
+
+    // Names the table of the report just printed after its primary, from
+    // the report the program handed over ({ pinion, bell, … }). Once: a
+    // report whose table the log could not make one names none.
+    namereport(report) {
+        this.lasttable?.setAttribute("aria-label", `${tablename}, primaria ${report.pinion}/${report.bell}`);
+        this.lasttable = null;
     }
 
     // The rider's answer, shown where a terminal echoes it: after whatever
@@ -103,6 +132,9 @@ export class LogView {
                 return;
             }
             const line = this.open ?? this.newline();
+            if (!ridertext) {
+                this.announcer.written(ended ? part + "\n" : part);
+            }
             if (part !== "") {
                 if (style === "") {
                     line.append(part);
@@ -171,6 +203,9 @@ export class LogView {
         if (istablerow(line.zefrotext) && line.previousElementSibling) {
             this.spacing(line.previousElementSibling);
         }
+        if (istablerow(line.zefrotext) && line !== this.open) {
+            this.tablerow(line, into);
+        }
         const width = Number(into.dataset.colonne ?? 0);
         if (line.zefrotext.length > width) {
             into.dataset.colonne = String(line.zefrotext.length);
@@ -186,7 +221,74 @@ export class LogView {
     spacing(line) {
         if (line.zefrotext === "" && line.textContent.trim() === "" && line.classList.contains("riga")) {
             line.classList.add("interlinea");
+            // Nothing to read, and no row of the table it lies in.
+            line.setAttribute("aria-hidden", "true");
         }
+    }
+
+    // A row of the report's table, ended. The table is the block of column
+    // lines it is in, made one at its first row: the block's first line is
+    // its header, which with that row tells where the fields part. The
+    // header's fields become column headers, each row's engine speed a row
+    // header and its figures cells: the same characters, each field in an
+    // element of its own, so that a screen reader can go down a gear's
+    // column and name the gear and the engine speed of any figure.
+    tablerow(line, block) {
+        if (block.zefrotable === undefined) {
+            block.zefrotable = this.newtable(block, line);
+        }
+        const table = block.zefrotable;
+        const cuts = table && tablecuts(table.header.zefrotext, line.zefrotext);
+        if (cuts === null || String(cuts) !== String(table.cuts) || !this.plain(line)) {
+            line.setAttribute("role", "none");
+            return;
+        }
+        const [rpm, ...figures] = cutat(line.zefrotext, cuts);
+        // The engine speed, without its colon.
+        const header = this.field("rowheader", rpm.slice(0, -1));
+        header.append(unread(rpm.slice(-1)));
+        this.fields(line, [header, ...figures.map((figure) => this.field("cell", figure))]);
+    }
+
+    // The block as a table, from its header and first row; null where they
+    // are not the table the program prints.
+    newtable(block, row) {
+        let header = row.previousElementSibling;
+        while (header?.zefrotext === "") {
+            header = header.previousElementSibling;
+        }
+        const valid = header === block.firstElementChild && header.classList.contains("riga") && this.plain(header) && !istablerow(header.zefrotext);
+        const cuts = valid ? tablecuts(header.zefrotext, row.zefrotext) : null;
+        if (cuts === null) {
+            return null;
+        }
+        block.setAttribute("role", "table");
+        block.setAttribute("aria-label", tablename);
+        this.lasttable = block;
+        this.fields(header, cutat(header.zefrotext, cuts).map((label) => this.field("columnheader", label)));
+        return { header, cuts };
+    }
+
+    // Whether the line holds the program's text alone, uncoloured: the text
+    // its fields are cut from, which nothing else would carry over.
+    plain(line) {
+        return line.childElementCount === 0 && line.textContent === line.zefrotext + "\n";
+    }
+
+    // The line as a row of the given fields, its line end kept.
+    fields(line, fields) {
+        line.setAttribute("role", "row");
+        line.replaceChildren(...fields, unread("\n"));
+    }
+
+    // A field in the given role, named by its text without the blanks that
+    // align it: those are shown and copied, not read.
+    field(role, text) {
+        const field = document.createElement("span");
+        field.setAttribute("role", role);
+        const [, before, said, after] = /^( *)(.*?)( *)$/.exec(text);
+        field.append(unread(before), said, unread(after));
+        return field;
     }
 
     newblock(line) {
@@ -201,6 +303,7 @@ export class LogView {
         picture.className = "striscione";
         picture.setAttribute("role", "img");
         picture.setAttribute("aria-label", bannernames[this.banners] ?? "");
+        this.announcer.name(bannernames[this.banners] ?? "");
         ++this.banners;
         block.append(picture);
         return picture;

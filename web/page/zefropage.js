@@ -22,7 +22,8 @@ const again = document.getElementById("nuova");
 followvisualviewport(document.documentElement);
 measureadvance(log);
 
-const runs = new Runs(compileprogram, new LogView(log), { notice: document.getElementById("avviso"), again });
+const logview = new LogView(log);
+const runs = new Runs(compileprogram, logview, { notice: document.getElementById("avviso"), again });
 // The field's keyboard follows what the program waits for.
 const answers = new AnswerField({ form, field, log }, runs.rider);
 runs.onexpect = (kind) => answers.expect(kind);
@@ -50,6 +51,9 @@ field.focus({ preventScroll: true });
 keepoffline(runs.firstwait);
 exposehandle(runs);
 switchviews(() => field.focus());
+
+// Each report's table in the log named after its primary, as the program handed it over.
+runs.listen((run) => run.reports.length > 0 && logview.namereport(run.reports.at(-1)));
 
 // The chart and the copy wait until the browser is idle: a phone upright
 // shows neither at first. Each hears of the current run's reports.

@@ -8,8 +8,12 @@ export class ChartReadout {
         this.hint = element.textContent;
     }
 
+    // Only when a row was shown: the readout is a live region, and the same
+    // hint written again would be announced again at every report.
     clear() {
-        this.element.textContent = this.hint;
+        if (this.element.textContent !== this.hint) {
+            this.element.textContent = this.hint;
+        }
     }
 
     // The row's engine speed, then each gear's name and figure in its colour.
