@@ -2,10 +2,9 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { cutat, tablecuts } from "../../console/linekinds.js";
-import { suitepage } from "./chartread.mjs";
-import { launch, openpage } from "./chromium.mjs";
-import { lastline, nativecase, nativereports, questions } from "./transcripts.mjs";
-import { play, typeline, until, untilwaiting } from "../engines/logreader.mjs";
+import { chromiumtab, launch, suitepage } from "../harness/chromium.mjs";
+import { lastline, nativecase, nativereports, questions } from "../harness/transcripts.mjs";
+import { play, typeline, until, untilwaiting } from "../harness/logreader.mjs";
 
 // Installed in the page: every change made inside a live region, recorded
 // as the text it adds (a node's added with what it holds, or a text node's
@@ -83,7 +82,7 @@ function topass(name) {
 // A page of its own, opened in `browser` and past its start-up pause, at
 // the first question; `listen` runs in it before the page's scripts.
 async function atfirstquestion(browser, listen) {
-    const page = await openpage(browser, { beforeload: listen });
+    const page = await chromiumtab(browser, { beforeload: listen });
     await untilwaiting(page.driver);
     await page.keyboard.press("Enter");
     await untilwaiting(page.driver);
@@ -226,7 +225,7 @@ describe("what the live regions are given", () => {
     // question to the contact line, is given once, in order, but the table.
     for (const name of ["every-rejection", "circumference-comparison-table"]) {
         it(`gives every question and message as it comes (${name})`, async () => {
-            const page = await openpage(browser, { beforeload: listentoregions });
+            const page = await chromiumtab(browser, { beforeload: listentoregions });
             await untilwaiting(page.driver);
             const from = (await heard(page)).length;
             await page.keyboard.press("Enter");
