@@ -120,12 +120,13 @@ bool runpass(questions &ask, runstate &s, reportobserver *observer) {
         o = askgearing(ask, s);
     }
     if (o == outcome::accepted) {
-        const auto report = makereport(s.gears, s.tyre, ask.out().digits());
+        const auto report = makereport(s.gears, s.tyre, s.summarydigits);
         if (observer != nullptr) {
             ask.out().flush();
             observer->reportstarts();
         }
         printreport(ask.out(), report);
+        s.summarydigits = tabledigits;
         if (observer != nullptr) {
             ask.out().flush();
             observer->reportprinted(report);
