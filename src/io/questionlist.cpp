@@ -15,11 +15,10 @@ constexpr std::array tyreknownchoices{
     choice{"n", texts::meansizes, selection::sizes, true}};
 constexpr std::array notationchoices{choice{"1", texts::meaninch, selection::inch},
                                      choice{"2", texts::meanmetric, selection::metric}};
-constexpr std::array gearboxchoices{
-    choice{"3", texts::meanthreespeed, selection::threespeed},
-    choice{"4", texts::meanfourspeed, selection::fourspeed},
-    choice{"c", texts::meanshortfourth, selection::shortfourth},
-    choice{"i", texts::meancomparison, selection::comparison}};
+constexpr std::array gearboxchoices{choice{"3", texts::meanthreespeed, selection::threespeed},
+                                    choice{"4", texts::meanfourspeed, selection::fourspeed},
+                                    choice{"c", texts::meanshortfourth, selection::shortfourth},
+                                    choice{"i", texts::meancomparison, selection::comparison}};
 constexpr std::array againchoices{choice{"s", texts::meanagain, selection::again},
                                   choice{"n", texts::meanend, selection::end, true}};
 

@@ -109,9 +109,8 @@ TEST(choices, everyOfferedAnswerDoesWhatItMeans) {
     // Each answer every question offers has its case, so a choice added to
     // the list cannot go untried.
     for (const question asked : {question::tyreknown, question::circumference, question::notation,
-                                 question::width, question::aspect, question::rim,
-                                 question::pinion, question::bell, question::gearbox,
-                                 question::again}) {
+                                 question::width, question::aspect, question::rim, question::pinion,
+                                 question::bell, question::gearbox, question::again}) {
         for (const auto &offer : choices(asked)) {
             SCOPED_TRACE(std::string(questionname(asked)) + " " + std::string(offer.answer));
             bool tried = false;

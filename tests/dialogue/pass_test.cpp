@@ -1,7 +1,7 @@
 // The end of input at each question of a pass: that question still writes its
 // prompt and line break, nothing more is asked, and the closing notes follow.
-#include "dialogue/run.h"
 #include "dialogue/pass.h"
+#include "dialogue/run.h"
 
 #include <string>
 #include <string_view>
