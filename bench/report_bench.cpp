@@ -19,7 +19,7 @@ void printreport(benchmark::State &state) {
     discard nowhere;
     zefro::textout out(nowhere);
     for (auto _ : state) {
-        zefro::printreport(out, zefro::makereport(gears, tyre, out.digits()));
+        zefro::printreport(out, zefro::makereport(gears, tyre, zefro::startdigits));
     }
 }
 

@@ -45,19 +45,6 @@ constexpr std::array comparison{prima, seconda, terza, quarta, quartacorta};
 
 } // namespace
 
-bool gearboxfromanswer(char answer, gearboxmode &mode) {
-    switch (answer) {
-    case '3':
-    case '4':
-    case 'c':
-    case 'i':
-        mode = static_cast<gearboxmode>(answer);
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::span<const gearcolumn> gearcolumns(gearboxmode mode) {
     switch (mode) {
     case gearboxmode::threespeed:

@@ -6,13 +6,8 @@
 
 namespace zefro {
 
-/// A gearbox layout, named by the rider's answer character.
-enum class gearboxmode : char {
-    threespeed = '3',
-    fourspeed = '4',
-    shortfourth = 'c',
-    comparison = 'i',
-};
+/// A gearbox layout.
+enum class gearboxmode { threespeed, fourspeed, shortfourth, comparison };
 
 /// One gear of a layout, in display order: its labels, constant and report
 /// widths, and whether it is the short fourth (the chart sets that one apart).
@@ -31,9 +26,6 @@ struct gearing {
     double bell = 0;
     gearboxmode mode = gearboxmode::fourspeed;
 };
-
-/// The layout an answer character selects, if it selects one.
-bool gearboxfromanswer(char answer, gearboxmode &mode);
 
 /// The gear columns of a layout in display order: 3, 4, 4 or 5 of them.
 std::span<const gearcolumn> gearcolumns(gearboxmode mode);

@@ -3,6 +3,7 @@
 #include "dialogue/pass.h"
 
 #include "dialogue/report.h"
+#include "io/questionlist.h"
 #include "texts.h"
 
 namespace zefro {
@@ -36,11 +37,26 @@ bool askletter(questions &ask, question asked, std::string_view prompt, char &va
     return answer.has_value();
 }
 
+// The layout a gearbox answer selected.
+gearboxmode layout(selection selects) {
+    switch (selects) {
+    case selection::threespeed:
+        return gearboxmode::threespeed;
+    case selection::shortfourth:
+        return gearboxmode::shortfourth;
+    case selection::comparison:
+        return gearboxmode::comparison;
+    default:
+        break;
+    }
+    return gearboxmode::fourspeed;
+}
+
 outcome asktyre(questions &ask, runstate &s) {
     if (!askletter(ask, question::tyreknown, texts::tyreknown, s.tyreknown)) {
         return outcome::ended;
     }
-    if (s.tyreknown == 's') {
+    if (selected(question::tyreknown, s.tyreknown) == selection::circumference) {
         const auto o =
             askfigure(ask, question::circumference, texts::circumference, s.circumference);
         if (o == outcome::accepted) {
@@ -52,20 +68,21 @@ outcome asktyre(questions &ask, runstate &s) {
     if (!askletter(ask, question::notation, texts::notation, s.notation)) {
         return outcome::ended;
     }
-    if (s.notation != '1' && s.notation != '2') {
+    const auto notation = selected(question::notation, s.notation);
+    if (!notation) {
         ask.out() << texts::badnotation;
         return outcome::rejected;
     }
+    const bool metric = *notation == selection::metric;
     auto o = askfigure(ask, question::width, texts::width, s.width);
-    if (o == outcome::accepted && s.notation == '2') {
+    if (o == outcome::accepted && metric) {
         o = askfigure(ask, question::aspect, texts::aspect, s.aspect);
     }
     if (o == outcome::accepted) {
         o = askfigure(ask, question::rim, texts::rim, s.rim);
     }
     if (o == outcome::accepted) {
-        s.tyre = s.notation == '1' ? tyrefrominch(s.width, s.rim)
-                                   : tyrefrommetric(s.width, s.aspect, s.rim);
+        s.tyre = metric ? tyrefrommetric(s.width, s.aspect, s.rim) : tyrefrominch(s.width, s.rim);
     }
     return o;
 }
@@ -85,10 +102,12 @@ outcome askgearing(questions &ask, runstate &s) {
     if (!askletter(ask, question::gearbox, texts::gearbox, s.gearbox)) {
         return outcome::ended;
     }
-    if (!gearboxfromanswer(s.gearbox, s.gears.mode)) {
+    const auto gearbox = selected(question::gearbox, s.gearbox);
+    if (!gearbox) {
         ask.out() << texts::badgearbox << linebreak << linebreak;
         return outcome::rejected;
     }
+    s.gears.mode = layout(*gearbox);
     return outcome::accepted;
 }
 
@@ -101,12 +120,13 @@ bool runpass(questions &ask, runstate &s, reportobserver *observer) {
         o = askgearing(ask, s);
     }
     if (o == outcome::accepted) {
-        const auto report = makereport(s.gears, s.tyre, ask.out().digits());
+        const auto report = makereport(s.gears, s.tyre, s.summarydigits);
         if (observer != nullptr) {
             ask.out().flush();
             observer->reportstarts();
         }
         printreport(ask.out(), report);
+        s.summarydigits = tabledigits;
         if (observer != nullptr) {
             ask.out().flush();
             observer->reportprinted(report);
@@ -115,7 +135,8 @@ bool runpass(questions &ask, runstate &s, reportobserver *observer) {
     if (o == outcome::ended) {
         return false;
     }
-    return askletter(ask, question::again, texts::again, s.again) && s.again == 's';
+    return askletter(ask, question::again, texts::again, s.again) &&
+           selected(question::again, s.again) == selection::again;
 }
 
 } // namespace zefro

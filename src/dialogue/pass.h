@@ -5,6 +5,7 @@
 #include "calc/tyre.h"
 #include "dialogue/questions.h"
 #include "dialogue/reportobserver.h"
+#include "io/textout.h"
 
 namespace zefro {
 
@@ -21,6 +22,10 @@ struct runstate {
     double rim = 0;           ///< inches
     tyrefigures tyre;
     gearing gears;
+    /// The significant digits of the next report's summary: the output's
+    /// first precision until a report has printed, the table's from then on,
+    /// as the table leaves the output.
+    int summarydigits = startdigits;
 };
 
 /// Runs one pass, telling `observer` (if any) of its report. True when the

@@ -9,13 +9,18 @@ namespace zefro {
 
 namespace {
 
-constexpr std::array tyreknownchoices{choice{"s", texts::meancircumference},
-                                      choice{"n", texts::meansizes}};
-constexpr std::array notationchoices{choice{"1", texts::meaninch}, choice{"2", texts::meanmetric}};
-constexpr std::array gearboxchoices{
-    choice{"3", texts::meanthreespeed}, choice{"4", texts::meanfourspeed},
-    choice{"c", texts::meanshortfourth}, choice{"i", texts::meancomparison}};
-constexpr std::array againchoices{choice{"s", texts::meanagain}, choice{"n", texts::meanend}};
+// Each letter here is the one its prompt in texts.h asks for.
+constexpr std::array tyreknownchoices{
+    choice{"s", texts::meancircumference, selection::circumference},
+    choice{"n", texts::meansizes, selection::sizes, true}};
+constexpr std::array notationchoices{choice{"1", texts::meaninch, selection::inch},
+                                     choice{"2", texts::meanmetric, selection::metric}};
+constexpr std::array gearboxchoices{choice{"3", texts::meanthreespeed, selection::threespeed},
+                                    choice{"4", texts::meanfourspeed, selection::fourspeed},
+                                    choice{"c", texts::meanshortfourth, selection::shortfourth},
+                                    choice{"i", texts::meancomparison, selection::comparison}};
+constexpr std::array againchoices{choice{"s", texts::meanagain, selection::again},
+                                  choice{"n", texts::meanend, selection::end, true}};
 
 } // namespace
 
@@ -33,6 +38,19 @@ std::span<const choice> choices(question asked) {
         break;
     }
     return {};
+}
+
+std::optional<selection> selected(question asked, char typed) {
+    std::optional<selection> rest;
+    for (const auto &offered : choices(asked)) {
+        if (offered.answer == std::string_view(&typed, 1)) {
+            return offered.selects;
+        }
+        if (offered.standsfortherest) {
+            rest = offered.selects;
+        }
+    }
+    return rest;
 }
 
 } // namespace zefro

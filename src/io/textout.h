@@ -31,13 +31,17 @@ struct significant {
     int digits;
 };
 
+/// The significant digits reals are written with until they are set: the C
+/// library's own for %g.
+inline constexpr int startdigits = 6;
+
 /// A newline, then a flush.
 struct linebreakmark {};
 inline constexpr linebreakmark linebreak{};
 
 /// Writes to a sink as the console's text stream always has: reals in general
 /// notation (the C library's %g) at a precision that stays until it is set
-/// again, 6 at the start; integers in decimal; each item right-aligned in the
+/// again, startdigits at the start; integers in decimal; each item right-aligned in the
 /// field width given just before it.
 class textout {
   public:
@@ -68,7 +72,7 @@ class textout {
 
     textsink &sink_;
     int width_ = 0;
-    int precision_ = 6;
+    int precision_ = startdigits;
 };
 
 /// A real as textout writes it at `digits` significant digits, unpadded.

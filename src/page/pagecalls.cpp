@@ -29,7 +29,7 @@ EM_JS(int, pagetakewaiting, (), {
     return Module.zefroinput.length > 0 ? 1 : 0;
 });
 
-EM_JS(void, pagekeymode, (int on), { Module.zefroterminal.setkeymode(on !== 0); });
+EM_JS(void, pagesetkeymode, (int on), { Module.zefroterminal.setkeymode(on !== 0); });
 
 EM_JS(void, pagepassbegins, (), { Module.zefroterminal.passbegins(); });
 
@@ -52,7 +52,7 @@ EM_JS(void, pageexpectends, (int number), {
 });
 
 // The answer's bytes are copied before the call returns.
-EM_JS(void, pagetakes, (const char *question, const char *text, int size), {
+EM_JS(void, pageanswer, (const char *question, const char *text, int size), {
     const taken = text === 0 ? null : new TextDecoder().decode(HEAPU8.slice(text, text + size));
     Module.zefroterminal.answer(UTF8ToString(question), taken);
 });
@@ -80,7 +80,7 @@ bool takewaiting() {
 }
 
 void setkeymode(bool on) {
-    pagekeymode(on ? 1 : 0);
+    pagesetkeymode(on ? 1 : 0);
 }
 
 void passbegins() {
@@ -97,7 +97,7 @@ void expectanswer(const asking &next) {
 }
 
 void answer(question asked, std::optional<std::string_view> text) {
-    pagetakes(questionname(asked), text ? text->data() : nullptr,
+    pageanswer(questionname(asked), text ? text->data() : nullptr,
               text ? static_cast<int>(text->size()) : 0);
 }
 

@@ -23,6 +23,6 @@ int endrun(int status) {
 int main() {
     namespace page = zefro::pagecalls;
     page::reports reports;
-    return endrun(zefro::runonconsole(
-        &reports, {page::passbegins, page::expectanswer, page::answer}));
+    return endrun(
+        zefro::runonconsole(&reports, {page::passbegins, page::expectanswer, page::answer}));
 }

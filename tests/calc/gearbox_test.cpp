@@ -19,25 +19,21 @@ std::string g(double value, int precision) {
 
 // Each layout's columns, and which of them is the short fourth (the last of
 // the two layouts named for it; -1 for none).
-TEST(gearbox, answersSelectLayouts) {
+TEST(gearbox, layoutsColumns) {
     const struct {
-        char answer;
-        bool valid;
+        gearboxmode mode;
         std::size_t columns;
         int shortfourth;
-    } cases[] = {{'3', true, 3, -1},  {'4', true, 4, -1},  {'c', true, 4, 3},
-                 {'i', true, 5, 4},   {'C', false, 0, -1}, {'I', false, 0, -1},
-                 {'5', false, 0, -1}, {'s', false, 0, -1}};
+    } cases[] = {{gearboxmode::threespeed, 3, -1},
+                 {gearboxmode::fourspeed, 4, -1},
+                 {gearboxmode::shortfourth, 4, 3},
+                 {gearboxmode::comparison, 5, 4}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.answer);
-        gearboxmode mode{};
-        ASSERT_EQ(gearboxfromanswer(c.answer, mode), c.valid);
-        if (c.valid) {
-            const auto columns = gearcolumns(mode);
-            EXPECT_EQ(columns.size(), c.columns);
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                EXPECT_EQ(columns[i].shortfourth, static_cast<int>(i) == c.shortfourth) << i;
-            }
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        const auto columns = gearcolumns(c.mode);
+        EXPECT_EQ(columns.size(), c.columns);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            EXPECT_EQ(columns[i].shortfourth, static_cast<int>(i) == c.shortfourth) << i;
         }
     }
 }

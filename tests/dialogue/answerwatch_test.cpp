@@ -1,5 +1,5 @@
-// What a run tells its answer watch: where each pass begins; before each answer is read, its kind, its
-// question and the answers a choice acts on; after, exactly the text taken.
+// What a run tells its answer watch: where each pass begins; before each answer is read, its kind,
+// its question and the answers a choice acts on; after, exactly the text taken.
 #include "io/answerwatch.h"
 
 #include <memory>

@@ -1,5 +1,6 @@
 // The end of input at each question of a pass: that question still writes its
 // prompt and line break, nothing more is asked, and the closing notes follow.
+#include "dialogue/pass.h"
 #include "dialogue/run.h"
 
 #include <string>
@@ -94,6 +95,33 @@ TEST(pass, endOfInputAfterAReportEndsAtTheAgainQuestion) {
     // Right before it: the last table row and its empty line.
     const auto row = text.rfind('\n', text.size() - end.size() - 1) + 1;
     EXPECT_EQ(text.substr(row, 8), " 12000: ");
+}
+
+TEST(pass, summaryDigitsSixUntilAReportThenThree) {
+    // A pass rejected for its teeth prints no report and leaves the digits
+    // alone; the first report's summary is at six, the later ones at the
+    // table's three, where the output stands too. The diameter of a 128 cm
+    // circumference, 128 / pi = 40.7437, shows which.
+    stringin in("s 128 0 50 s s 128 14 50 4 s s 128 14 50 4 n");
+    textcapture captured;
+    textout out(captured);
+    questions ask(in, out);
+    runstate state;
+    EXPECT_EQ(state.summarydigits, 6);
+    const struct {
+        bool another;
+        int digits;
+        const char *diameter;
+    } passes[] = {{true, 6, nullptr}, {true, 3, "40.7437cm."}, {false, 3, "40.7cm."}};
+    for (const auto &p : passes) {
+        captured.text.clear();
+        EXPECT_EQ(runpass(ask, state), p.another);
+        EXPECT_EQ(state.summarydigits, p.digits);
+        EXPECT_EQ(out.digits(), p.digits);
+        const std::string diameter = std::string(texts::diameter) + (p.diameter ? p.diameter : "");
+        EXPECT_EQ(captured.text.find(diameter) != std::string::npos, p.diameter != nullptr)
+            << captured.text;
+    }
 }
 
 } // namespace

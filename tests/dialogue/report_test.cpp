@@ -19,19 +19,15 @@ std::vector<std::string> lines(const std::string &text) {
     return out;
 }
 
-// The report as printed on `out`, which writes to `captured`.
-std::string report(textout &out, textcapture &captured, double pinion, double bell,
-                   tyrefigures tyre, gearboxmode mode) {
-    const gearing gears{pinion, bell, mode};
-    captured.text.clear();
-    printreport(out, makereport(gears, tyre, out.digits()));
-    return captured.text;
-}
-
-std::string report(double pinion, double bell, tyrefigures tyre, gearboxmode mode) {
+// The report as printed, its summary at `summarydigits` significant digits.
+std::string report(double pinion, double bell, tyrefigures tyre, gearboxmode mode,
+                   int summarydigits = startdigits) {
     textcapture captured;
     textout out(captured);
-    return report(out, captured, pinion, bell, tyre, mode);
+    printreport(out, makereport({pinion, bell, mode}, tyre, summarydigits));
+    // The output is left at the table's digits, as the run's next summary is.
+    EXPECT_EQ(out.digits(), tabledigits);
+    return captured.text;
 }
 
 TEST(report, shapeOfEveryLayout) {
@@ -47,7 +43,7 @@ TEST(report, shapeOfEveryLayout) {
          5},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(static_cast<char>(c.mode));
+        SCOPED_TRACE(static_cast<int>(c.mode));
         const auto l = lines(report(14, 50, tyrefrominch(3, 10), c.mode));
         // Summary of 2 + ratios + 2 lines, two empty lines, header, empty line,
         // then 23 rows each followed by an empty line.
@@ -85,18 +81,16 @@ TEST(report, shortRatiosArePadded) {
     EXPECT_EQ(l[2], "Prima:  5.8");
 }
 
-TEST(report, precisionCarriesOverToLaterReports) {
-    textcapture captured;
-    textout out(captured);
+TEST(report, summaryAtTheDigitsAsked) {
     const auto first =
-        lines(report(out, captured, 14.5, 50, tyrefrominch(3, 10), gearboxmode::fourspeed));
+        lines(report(14.5, 50, tyrefrominch(3, 10), gearboxmode::fourspeed, startdigits));
     EXPECT_EQ(first[0], "Hai scelto la primaria 14.5/50. ");
     // 50 / 14.5 x 29 / 5 is 20, padded to four characters.
     EXPECT_EQ(first[2], "Prima:   20");
     EXPECT_EQ(first[6], "Il diametro del pneumatico e' 40.64cm.");
     EXPECT_EQ(first[7], "La circonferenza di rotolamento e' 127.674cm.");
     const auto later =
-        lines(report(out, captured, 14, 50, tyrefrominch(3, 10), gearboxmode::fourspeed));
+        lines(report(14, 50, tyrefrominch(3, 10), gearboxmode::fourspeed, tabledigits));
     EXPECT_EQ(later[2], "Prima: 20.7");
     EXPECT_EQ(later[6], "Il diametro del pneumatico e' 40.6cm.");
     EXPECT_EQ(later[7], "La circonferenza di rotolamento e' 128cm.");

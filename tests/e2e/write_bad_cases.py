@@ -93,8 +93,8 @@ CASES = {
 }
 
 
-def main():
-    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases")
+def main(here=os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases")):
+    """Writes the cases into the folder `here`, cases/ beside this script by default."""
     for name, (answers, expected) in CASES.items():
         folder = os.path.join(here, name)
         os.makedirs(folder, exist_ok=True)

@@ -3,10 +3,10 @@
 // hold as numbers written so the page can turn them back.
 #include "page/reportjson.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -80,7 +80,8 @@ class reader {
             if (c == '\\') {
                 c = text_.at(at_++);
                 if (c == 'u') {
-                    c = static_cast<char>(std::stoi(std::string(text_.substr(at_, 4)), nullptr, 16));
+                    c = static_cast<char>(
+                        std::stoi(std::string(text_.substr(at_, 4)), nullptr, 16));
                     at_ += 4;
                 } else if (c != '"' && c != '\\') {
                     throw std::runtime_error("an escape this reader does not expect");
@@ -131,6 +132,13 @@ class reader {
     std::size_t at_ = 0;
 };
 
+// A double's bits, to tell apart what == does not (0 and -0).
+std::uint64_t bits(double x) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
 json parsed(const speedreport &report) {
     return reader(reportjson(report)).whole();
 }
@@ -156,8 +164,7 @@ TEST(reportjson, theWorkedExampleInTheReportsShape) {
     // 3.00-10 (diameter 40.64 cm, circumference 127.674 cm), 14/50, four
     // speeds, the summary at six digits: the figures of the transcript
     // inch-tyre-four-speed.
-    const auto report =
-        makereport({14, 50, gearboxmode::fourspeed}, tyrefrominch(3.00, 10), 6);
+    const auto report = makereport({14, 50, gearboxmode::fourspeed}, tyrefrominch(3.00, 10), 6);
     const json value = parsed(report);
     ASSERT_EQ(value.is, json::object);
     EXPECT_EQ(value.names(), (std::vector<std::string>{"pinion", "bell", "columns", "diameter",
@@ -171,8 +178,8 @@ TEST(reportjson, theWorkedExampleInTheReportsShape) {
     const struct {
         const char *label;
         const char *ratio;
-    } columns[] = {{"Prima", "20.7143"}, {"Seconda", "13.7755"}, {"Terza", "9.92063"},
-                   {"Quarta", "7.46753"}};
+    } columns[] = {
+        {"Prima", "20.7143"}, {"Seconda", "13.7755"}, {"Terza", "9.92063"}, {"Quarta", "7.46753"}};
     const auto &gears = value["columns"];
     ASSERT_EQ(gears.items.size(), std::size(columns));
     for (std::size_t c = 0; c < std::size(columns); ++c) {
@@ -213,8 +220,8 @@ TEST(reportjson, theWorkedExampleInTheReportsShape) {
     // Every speed reads back as the very double of the report.
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < 4; ++c) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(speedof(rows[r]["speeds"].items[c]["kmh"])),
-                      std::bit_cast<std::uint64_t>(report.rows[r].speeds[c].kmh))
+            EXPECT_EQ(bits(speedof(rows[r]["speeds"].items[c]["kmh"])),
+                      bits(report.rows[r].speeds[c].kmh))
                 << r << ", " << c;
         }
     }
@@ -253,8 +260,7 @@ TEST(reportjson, speedsReadBackBitForBit) {
         const auto &kmh = read[i]["kmh"];
         SCOPED_TRACE(kmh.text);
         EXPECT_EQ(kmh.is, json::scalar);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(speedof(kmh)),
-                  std::bit_cast<std::uint64_t>(speeds[i]));
+        EXPECT_EQ(bits(speedof(kmh)), bits(speeds[i]));
     }
     // The shortest digits, not seventeen of them.
     EXPECT_EQ(read[0]["kmh"].text, "0.1");

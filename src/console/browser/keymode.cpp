@@ -1,6 +1,6 @@
 // Key-at-a-time mode in a browser page: the page takes one key by itself (a
 // key pressed, an input method's first character, a tap) and hands it over.
-#include "console/keymode.h"
+#include "console/ansi/keymode.h"
 
 #include "page/pagecalls.h"
 

@@ -1,5 +1,5 @@
 // Key-at-a-time mode under node, through node's own terminal handle.
-#include "console/keymode.h"
+#include "console/ansi/keymode.h"
 
 #include <emscripten.h>
 

@@ -5,7 +5,7 @@
 
 #include <emscripten.h>
 
-#include "console/descriptorread.h"
+#include "console/descriptor/descriptorread.h"
 
 namespace zefro::terminal {
 

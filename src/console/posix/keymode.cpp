@@ -1,5 +1,5 @@
 // Key-at-a-time terminal mode, with signal handlers that never leave it behind.
-#include "console/keymode.h"
+#include "console/ansi/keymode.h"
 
 #include <array>
 #include <cerrno>

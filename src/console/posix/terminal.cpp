@@ -7,7 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "console/descriptorread.h"
+#include "console/descriptor/descriptorread.h"
 
 namespace zefro::terminal {
 

@@ -1,5 +1,5 @@
 // One read loop for every system with file descriptors.
-#include "console/descriptorread.h"
+#include "console/descriptor/descriptorread.h"
 
 #include <cerrno>
 #include <unistd.h>

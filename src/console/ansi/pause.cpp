@@ -2,7 +2,7 @@
 // terminal without taking the rider's typed-ahead answers.
 #include "console/pause.h"
 
-#include "console/keymode.h"
+#include "console/ansi/keymode.h"
 #include "texts.h"
 
 namespace zefro {
