@@ -4,6 +4,8 @@ import { AnswerField } from "../console/answerfield.js";
 import { measureadvance } from "../console/columnfit.js";
 import { LogView } from "../console/logview.js";
 import { proposals } from "../console/proposals.js";
+import { Grid } from "../grid/grid.js";
+import { GridPasses } from "../grid/gridpasses.js";
 import { linkonpage, openedlink } from "../link/linkpage.js";
 import { compileprogram } from "../program/compile.js";
 import { Runs } from "../program/runs.js";
@@ -49,7 +51,16 @@ again.addEventListener("click", () => {
 field.focus({ preventScroll: true });
 keepoffline(runs.firstwait);
 exposehandle(runs);
-switchviews(() => field.focus());
+// The grid is made when the browser is idle, like the chart; a view chosen
+// before that is told to it once it exists.
+const grid = { view: null, open: false };
+switchviews(
+    () => field.focus(),
+    (view) => {
+        grid.open = view === "primaria";
+        grid.view?.reveal(grid.open);
+    }
+);
 
 // The chart and the copy wait until the browser is idle: a phone upright
 // shows neither at first. Each hears of the current run's reports.
@@ -60,4 +71,9 @@ whenidle(() => {
         chart.show(run.reports);
         share(run.lasttext);
     });
+    // The grid's figures come from passes of the program on an instance of
+    // its own, run only while the grid is in view.
+    grid.view = new Grid(document, runs, new GridPasses(() => runs.program, () => runs.create()));
+    runs.listen((run) => grid.view.show(run));
+    grid.view.reveal(grid.open);
 });

@@ -1,0 +1,61 @@
+// The grid's table: pinions down, bells across, each cell the figure a primary's table prints in one gear at one engine speed.
+
+// The table's content: `pinions` and `bells`, the teeth's texts; `figure(row,
+// column)`, the cell's text; `own`, the report's own cell { row, column };
+// `near`, the keys ("row,column") of the cells nearest the target.
+export function drawtable(table, { pinions, bells, figure, own, near }) {
+    const doc = table.ownerDocument;
+    const head = doc.createElement("thead");
+    head.append(headrow(doc, bells));
+    const body = doc.createElement("tbody");
+    pinions.forEach((pinion, row) => body.append(figurerow(doc, { pinion, bells, row, figure, own, near })));
+    table.replaceChildren(caption(doc), head, body);
+}
+
+function caption(doc) {
+    const element = doc.createElement("caption");
+    element.className = "nascosto";
+    element.textContent = "Pignone per riga, campana per colonna";
+    return element;
+}
+
+function headrow(doc, bells) {
+    const row = doc.createElement("tr");
+    const corner = doc.createElement("td");
+    corner.className = "angolo";
+    corner.textContent = "P \\ C";
+    row.append(corner, ...bells.map((bell) => header(doc, "col", bell)));
+    return row;
+}
+
+function header(doc, scope, text) {
+    const cell = doc.createElement("th");
+    cell.scope = scope;
+    cell.textContent = text;
+    return cell;
+}
+
+function figurerow(doc, { pinion, bells, row, figure, own, near }) {
+    const element = doc.createElement("tr");
+    element.append(header(doc, "row", pinion));
+    bells.forEach((_, column) => {
+        const cell = doc.createElement("td");
+        cell.textContent = figure(row, column);
+        cell.dataset.riga = String(row);
+        cell.dataset.colonna = String(column);
+        cell.tabIndex = -1;
+        if (row === own.row && column === own.column) {
+            cell.setAttribute("aria-current", "true");
+        }
+        if (near.has(`${row},${column}`)) {
+            cell.dataset.obiettivo = "";
+        }
+        element.append(cell);
+    });
+    return element;
+}
+
+// The cell at `row`, `column`, or null.
+export function cellat(table, row, column) {
+    return table.querySelector(`td[data-riga="${row}"][data-colonna="${column}"]`);
+}
