@@ -3,6 +3,7 @@ import { answerto, reach, reportpass, teethsteps, toothquestions, withteeth } fr
 import { cellat, drawtable } from "./gridtable.js";
 import { nearestcells, targetspeed } from "./gridtarget.js";
 import { runprimary } from "./gridtap.js";
+import { viewfragment } from "../link/linkformat.js";
 
 const cruising = 7500; // the engine speed a rider asks about most, shown until they choose another
 
@@ -16,8 +17,11 @@ const said = {
 };
 
 export class Grid {
-    // `runs`: the page's runs; `passes`: the grid's own passes (gridpasses.js).
-    constructor(doc, runs, passes) {
+    // `runs`: the page's runs; `passes`: the grid's own passes (gridpasses.js);
+    // `opened`: the gear (a column, or null for the top gear), engine speed
+    // and target the address asked for, or null; `changed()` is told when
+    // the rider chooses another.
+    constructor(doc, runs, passes, opened = null, changed = () => {}) {
         this.runs = runs;
         this.passes = passes;
         this.table = doc.getElementById("griglia");
@@ -31,7 +35,9 @@ export class Grid {
         this.wanted = null; // the report's pass the grid should be around, { answers, key }
         this.computing = null; // the key of the report's pass whose grid is under way
         this.setup = null; // the grid computed: { key, answers, pinions, bells, own, reports }
-        this.choice = { gear: null, rpm: String(cruising) }; // the rider's, by label and engine speed
+        this.choice = { gear: opened?.gear ?? null, rpm: opened?.rpm ?? String(cruising) }; // the rider's: a column (null for the top gear) and an engine speed
+        this.changed = changed;
+        this.target.value = opened?.target ?? "";
         this.listen();
         this.say("none");
     }
@@ -39,7 +45,10 @@ export class Grid {
     listen() {
         this.gear.addEventListener("change", () => this.choose());
         this.rpm.addEventListener("change", () => this.choose());
-        this.target.addEventListener("input", () => this.draw());
+        this.target.addEventListener("input", () => {
+            this.draw();
+            this.changed();
+        });
         this.table.addEventListener("click", (event) => this.pick(event.target.closest("td[data-riga]")));
         this.table.addEventListener("keydown", (event) => this.onkey(event));
     }
@@ -114,14 +123,25 @@ export class Grid {
         // The top gear is the longest: the smallest overall ratio, as printed.
         const ratios = report.columns.map(({ ratio }) => Number(ratio));
         const top = ratios.indexOf(Math.min(...ratios));
-        fill(this.gear, gears, gears.includes(this.choice.gear) ? this.choice.gear : gears[top]);
+        fill(this.gear, gears, gears[this.choice.gear ?? top] ?? gears[top]);
         const speeds = report.rows.map(({ rpm }) => String(rpm));
         fill(this.rpm, speeds, speeds.includes(this.choice.rpm) ? this.choice.rpm : String(cruising));
     }
 
     choose() {
-        this.choice = { gear: this.gear.value, rpm: this.rpm.value };
+        this.choice = { gear: this.gear.selectedIndex, rpm: this.rpm.value };
         this.draw();
+        this.changed();
+    }
+
+    // The view's part of the page's address while it is shown, else null:
+    // the gear and engine speed chosen, the target as a number's text.
+    get fragment() {
+        if (!this.open) {
+            return null;
+        }
+        const speed = targetspeed(this.target.value);
+        return viewfragment({ ...this.choice, target: speed === null ? "" : this.target.value.trim().replace(",", ".") });
     }
 
     // The figures of the gear and engine speed chosen, as the program printed them.
@@ -196,6 +216,12 @@ export class Grid {
         const pass = withteeth(answers, pinions[Number(cell.dataset.riga)], bells[Number(cell.dataset.colonna)]);
         this.say(runprimary(this.runs, pass) === "busy" ? "busy" : "sent");
     }
+}
+
+// The view's part of the address before the grid is made: as the address
+// asked, or the defaults.
+export function openingfragment(opened) {
+    return viewfragment({ gear: opened?.gear ?? null, rpm: opened?.rpm ?? String(cruising), target: opened?.target ?? "" });
 }
 
 // A select's options made `texts`, `chosen` selected.

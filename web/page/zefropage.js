@@ -4,9 +4,9 @@ import { AnswerField } from "../console/answerfield.js";
 import { measureadvance } from "../console/columnfit.js";
 import { LogView } from "../console/logview.js";
 import { proposals } from "../console/proposals.js";
-import { Grid } from "../grid/grid.js";
+import { Grid, openingfragment } from "../grid/grid.js";
 import { GridPasses } from "../grid/gridpasses.js";
-import { linkonpage, openedlink } from "../link/linkpage.js";
+import { linkonpage, openedlink, openedview } from "../link/linkpage.js";
 import { compileprogram } from "../program/compile.js";
 import { Runs } from "../program/runs.js";
 import { Chart } from "../report/chart.js";
@@ -40,7 +40,10 @@ window.addEventListener("error", (event) => runs.failed(event.error, event.filen
 window.addEventListener("unhandledrejection", (event) => runs.failed(event.reason));
 // The run's link kept in the address, and a link opened in this page from
 // now on starts its run at once.
-const link = linkonpage(runs);
+// The grid is made when the browser is idle, like the chart; a view chosen
+// before that is told to it once it exists.
+const grid = { view: null, open: false, opened: openedview() };
+const link = linkonpage(runs, () => grid.view?.fragment ?? (grid.open ? openingfragment(grid.opened) : null));
 
 // The program starts at once: its WebAssembly compiles while the page draws.
 runs.start(openedlink());
@@ -51,29 +54,31 @@ again.addEventListener("click", () => {
 field.focus({ preventScroll: true });
 keepoffline(runs.firstwait);
 exposehandle(runs);
-// The grid is made when the browser is idle, like the chart; a view chosen
-// before that is told to it once it exists.
-const grid = { view: null, open: false };
-switchviews(
+const showview = switchviews(
     () => field.focus(),
     (view) => {
         grid.open = view === "primaria";
         grid.view?.reveal(grid.open);
+        link.keepview();
     }
 );
+// A reload, or a link, in the grid's view comes back to it.
+if (grid.opened !== null) {
+    showview("primaria");
+}
 
 // The chart and the copy wait until the browser is idle: a phone upright
 // shows neither at first. Each hears of the current run's reports.
 whenidle(() => {
     const chart = new Chart();
-    const share = sharereports(link);
+    const share = sharereports(link.link);
     runs.listen((run) => {
         chart.show(run.reports);
         share(run.lasttext);
     });
     // The grid's figures come from passes of the program on an instance of
     // its own, run only while the grid is in view.
-    grid.view = new Grid(document, runs, new GridPasses(() => runs.program, () => runs.create()));
+    grid.view = new Grid(document, runs, new GridPasses(() => runs.program, () => runs.create()), grid.opened, () => link.keepview());
     runs.listen((run) => grid.view.show(run));
     grid.view.reveal(grid.open);
 });

@@ -142,6 +142,29 @@ describe("the target and the taps", () => {
         }
     });
 
+    it("keeps the view and its choices in the address, so that a reload comes back to them", async () => {
+        const { page } = opened;
+        await openlink(page, setups[2].link);
+        await showgrid(page);
+        await untilgrid(page.driver, "14.5", "50");
+        await choosegrid(page.driver, "Quarta corta", "6000");
+        await page.click("#grigliaobiettivo");
+        await page.keyboard.type("62,5");
+        const hash = `#${setups[2].link}&p=5~6000~62.5`;
+        await until(page.driver, "the address to hold the view", () => page.evaluate((hash) => location.hash === hash, hash));
+        await page.reload();
+        await untilwaiting(page.driver);
+        await page.keyboard.press("x");
+        const grid = await untilgrid(page.driver, "14.5", "50");
+        assert.equal(grid.gear.value, "Quarta corta");
+        assert.equal(grid.rpm.value, "6000");
+        assert.ok(grid.near.length >= 3);
+        assert.equal(await page.evaluate(() => document.getElementById("grigliaobiettivo").value), "62.5");
+        // Back to the program: the view leaves the address, the run's link stays.
+        await page.click("#vistaterminale");
+        await until(page.driver, "the address without the view", () => page.evaluate((hash) => location.hash === hash, `#${setups[2].link}`));
+    });
+
     it("runs a tapped primary, and one chosen with the arrows and Enter, as passes of the run", async () => {
         const { page } = opened;
         await openlink(page, setups[0].link);
@@ -151,7 +174,7 @@ describe("the target and the taps", () => {
         await page.click('#griglia td[data-riga="4"][data-colonna="4"]');
         await untilshown(page.driver, "Hai scelto la primaria 20/54.");
         await untilgrid(page.driver, "20", "54");
-        await until(page.driver, "the address to follow", () => page.evaluate(() => location.hash === "#r=s~91~19~56~3~s~s~91~20~54~3"));
+        await until(page.driver, "the address to follow", () => page.evaluate(() => location.hash === "#r=s~91~19~56~3~s~s~91~20~54~3&p=0~7500"));
         await page.click("#vistagrafico");
         assert.equal((await readchart(page.driver)).reports.length, 2);
         await showgrid(page);
