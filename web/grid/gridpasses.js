@@ -3,6 +3,11 @@ import { checkedcalls } from "../program/pagecalls.js";
 
 const encoder = new TextEncoder();
 
+// Reports kept for passes already run: a grid moved by a tooth or two, as a
+// tap on a cell next to the report's moves it, needs passes for its new
+// rows or columns only.
+const kept = 1000;
+
 // The answer that asks the program for another pass, as a rider types it at
 // the question after a report.
 export const morepasses = "s";
@@ -21,15 +26,36 @@ export class GridPasses {
         this.job = null; // the passes under way: { count, reports, resolve, reject }
         this.chain = Promise.resolve(); // the grids asked for, one after another
         this.instance = 0; // which instance the calls are heard from: an older one is ignored
+        this.known = new Map(); // a pass's answers, one a line joined by "~", to the report it made
     }
 
     // The reports of `passes`, each a list of answers (one a line), in order:
-    // one pass after another on the same instance, the first grid's after the
-    // program's start.
+    // those not known yet run one after another on the same instance, the
+    // first grid's after the program's start.
     reports(passes) {
-        const run = this.chain.then(() => this.runpasses(passes));
+        const run = this.chain.then(() => this.runnew(passes));
         this.chain = run.catch(() => {});
         return run;
+    }
+
+    async runnew(passes) {
+        const keys = passes.map((answers) => answers.join("~"));
+        const missing = passes.filter((_, index) => !this.known.has(keys[index]));
+        const made = await this.runpasses(missing);
+        missing.forEach((answers, index) => this.keep(answers.join("~"), made[index]));
+        return keys.map((key) => this.known.get(key));
+    }
+
+    // The oldest reports make way once there are more than `kept`.
+    keep(key, report) {
+        this.known.delete(key);
+        this.known.set(key, report);
+        for (const old of this.known.keys()) {
+            if (this.known.size <= kept) {
+                break;
+            }
+            this.known.delete(old);
+        }
     }
 
     runpasses(passes) {

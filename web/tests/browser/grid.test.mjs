@@ -220,7 +220,8 @@ describe("the grid on a phone held upright", () => {
         const browser = await launch();
         try {
             const page = await chromiumtab(browser, { width: 390, height: 844, phone: true });
-            const before = await page.evaluate(() => document.getElementById("grigliastato").textContent);
+            await page.tap("#vistaprimaria");
+            const before = await until(page.driver, "the grid's word before any report", () => page.evaluate(() => document.getElementById("grigliastato").textContent));
             assert.match(before, /^Nessun prospetto ancora/);
             await openlink(page, setups[2].link);
             await page.tap("#vistaprimaria");
