@@ -1,4 +1,4 @@
-// How long the grid of nearby primaries takes from a change to its table drawn: a change of gear, engine speed or target (no passes: the figures are held), and a new report (91 passes of the program on the grid's own instance); in Chromium at full speed and with the CPU slowed 4×.
+// How long the grid of nearby primaries takes from a change to its table drawn: a change of gear, engine speed or target (no passes: the figures are held), a report of the primary next to the last (passes for the new column only), and a report of a new tyre (all 91 passes of the program on the grid's own instance); in Chromium at full speed and with the CPU slowed 4×.
 // Usage: node web/bench/grid.mjs [--times N] [SITE]   (SITE defaults to build/web/site; served over http from a sub-folder)
 import { launch } from "../tools/chromium.mjs";
 import { statichost } from "../tools/statichost.mjs";
@@ -28,26 +28,46 @@ async function timedchange(kind, index) {
     return performance.now() - start;
 }
 
-// Runs in the page: a tap on a cell next to the report's own starts the
-// run's pass; timed from the grid starting its passes for the new report to
-// its table laid out, as its status says.
-async function timedreport(index) {
+// Runs in the page: the grid's status watched, from its passes for a new
+// report begun to its table laid out; window.gridtimed resolves to the time.
+function watchgrid() {
     const status = document.getElementById("grigliastato");
     const marks = {};
-    const observer = new MutationObserver(() => {
-        marks[status.dataset.stato] ??= performance.now();
+    window.gridtimed = new Promise((resolve) => {
+        const observer = new MutationObserver(() => {
+            marks[status.dataset.stato] ??= performance.now();
+            if (marks.ready !== undefined) {
+                observer.disconnect();
+                document.getElementById("griglia").getBoundingClientRect();
+                resolve(performance.now() - marks.working);
+            }
+        });
+        observer.observe(status, { attributes: true });
     });
-    observer.observe(status, { attributes: true });
+}
+
+// Runs in the page: a tap on a cell next to the report's own, which runs its pass.
+function tapnext(index) {
     const own = document.querySelector('#griglia td[aria-current="true"]');
     const column = Number(own.dataset.colonna) + (index % 2 === 0 ? 1 : -1);
     document.querySelector(`#griglia td[data-riga="${own.dataset.riga}"][data-colonna="${column}"]`).click();
-    await new Promise((resolve) => {
-        const look = () => (marks.ready !== undefined ? resolve() : setTimeout(look, 5));
-        look();
-    });
-    observer.disconnect();
-    document.getElementById("griglia").getBoundingClientRect();
-    return marks.ready - marks.working;
+}
+
+// A new report, by a tap on the next primary or by a pass of a new tyre
+// typed in the field (a rim one inch larger each time): its grid's time.
+async function timedreport(page, kind, index) {
+    await page.evaluate(watchgrid);
+    if (kind === "next") {
+        await page.evaluate(tapnext, index);
+    } else {
+        await page.focus("#risposta");
+        for (const answer of ["s", "n", "1", "3.00", String(11 + index), "14.5", "50", "i"]) {
+            await page.keyboard.type(answer + "\n");
+        }
+    }
+    const time = await page.evaluate(() => window.gridtimed);
+    await untilready(page);
+    return time;
 }
 
 async function untilready(page) {
@@ -73,10 +93,11 @@ async function measure(browser, url, rate) {
             figures[kind].push(await page.evaluate(timedchange, kind, index));
         }
     }
-    figures.report = [];
-    for (let index = 0; index < times; ++index) {
-        figures.report.push(await page.evaluate(timedreport, index));
-        await untilready(page);
+    for (const kind of ["next", "tyre"]) {
+        figures[kind] = [];
+        for (let index = 0; index < times; ++index) {
+            figures[kind].push(await timedreport(page, kind, index));
+        }
     }
     await page.close();
     return figures;

@@ -1,6 +1,6 @@
 // The view of nearby primaries: a grid of pinions and bells around the last report's, each cell that primary's figure in one gear at one engine speed, a tap away from its own report.
 import { answerto, reach, reportpass, teethsteps, toothquestions, withteeth } from "./gridsetup.js";
-import { cellat, drawtable } from "./gridtable.js";
+import { cellat, drawtable, refigure } from "./gridtable.js";
 import { nearestcells, targetspeed } from "./gridtarget.js";
 import { runprimary } from "./gridtap.js";
 import { viewfragment } from "../link/linkformat.js";
@@ -34,6 +34,7 @@ export class Grid {
         this.open = false; // the view is shown: only then are its passes run
         this.wanted = null; // the report's pass the grid should be around, { answers, key }
         this.computing = null; // the key of the report's pass whose grid is under way
+        this.drawn = null; // the setup the table's cells were made for
         this.setup = null; // the grid computed: { key, answers, pinions, bells, own, reports }
         this.choice = { gear: opened?.gear ?? null, rpm: opened?.rpm ?? String(cruising) }; // the rider's: a column (null for the top gear) and an engine speed
         this.changed = changed;
@@ -77,6 +78,7 @@ export class Grid {
     refresh() {
         if (this.wanted === null) {
             this.setup = null;
+            this.drawn = null;
             this.table.replaceChildren();
             this.nearest.textContent = "";
             this.say("none");
@@ -157,14 +159,14 @@ export class Grid {
         const cells = setup.pinions.flatMap((_, r) => setup.bells.map((_, c) => ({ key: `${r},${c}`, r, c, kmh: Number(speed(r, c).printed) })));
         const target = targetspeed(this.target.value);
         const near = nearestcells(cells, target);
-        drawtable(this.table, {
-            pinions: setup.pinions,
-            bells: setup.bells,
-            figure: (r, c) => speed(r, c).printed,
-            own: setup.own,
-            near: new Set(near.map(({ key }) => key)),
-        });
-        this.focusable(cellat(this.table, setup.own.row, setup.own.column));
+        const figures = { figure: (r, c) => speed(r, c).printed, near: new Set(near.map(({ key }) => key)) };
+        if (this.drawn === setup) {
+            refigure(this.table, figures);
+        } else {
+            drawtable(this.table, { pinions: setup.pinions, bells: setup.bells, own: setup.own, ...figures });
+            this.focusable(cellat(this.table, setup.own.row, setup.own.column));
+            this.drawn = setup;
+        }
         this.nearest.textContent = target === null ? "" : nearwords(near, setup, (r, c) => speed(r, c).printed, this.target.value.trim());
     }
 

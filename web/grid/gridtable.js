@@ -40,19 +40,38 @@ function figurerow(doc, { pinion, bells, row, figure, own, near }) {
     element.append(header(doc, "row", pinion));
     bells.forEach((_, column) => {
         const cell = doc.createElement("td");
-        cell.textContent = figure(row, column);
         cell.dataset.riga = String(row);
         cell.dataset.colonna = String(column);
         cell.tabIndex = -1;
         if (row === own.row && column === own.column) {
             cell.setAttribute("aria-current", "true");
         }
-        if (near.has(`${row},${column}`)) {
-            cell.dataset.obiettivo = "";
-        }
+        markcell(cell, { figure, near });
         element.append(cell);
     });
     return element;
+}
+
+// A cell's figure and its target mark, changed only where they differ, so
+// that a new gear or engine speed lays out only what moved.
+function markcell(cell, { figure, near }) {
+    const row = Number(cell.dataset.riga);
+    const column = Number(cell.dataset.colonna);
+    const text = figure(row, column);
+    if (cell.textContent !== text) {
+        cell.textContent = text;
+    }
+    const marked = near.has(`${row},${column}`);
+    if (marked !== cell.hasAttribute("data-obiettivo")) {
+        cell.toggleAttribute("data-obiettivo", marked);
+    }
+}
+
+// The same table with other figures and marks: another gear, engine speed or target.
+export function refigure(table, { figure, near }) {
+    for (const cell of table.querySelectorAll("td[data-riga]")) {
+        markcell(cell, { figure, near });
+    }
 }
 
 // The cell at `row`, `column`, or null.
