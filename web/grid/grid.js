@@ -1,11 +1,11 @@
 // The view of nearby primaries: a grid of pinions and bells around the last report's, each cell that primary's figure in one gear at one engine speed, a tap away from its own report.
 import { answerto, reach, reportpass, teethsteps, toothquestions, withteeth } from "./gridsetup.js";
-import { cellat, drawtable, refigure } from "./gridtable.js";
+import { cellat, drawtable, makeview, refigure } from "./gridtable.js";
 import { nearestcells, targetspeed } from "./gridtarget.js";
 import { runprimary } from "./gridtap.js";
 import { viewfragment } from "../link/linkformat.js";
+import { cruising } from "./gridaddress.js";
 
-const cruising = 7500; // the engine speed a rider asks about most, shown until they choose another
 
 const said = {
     none: "Nessun prospetto ancora: la griglia delle primarie vicine si riempie dopo il primo.",
@@ -24,6 +24,7 @@ export class Grid {
     constructor(doc, runs, passes, opened = null, changed = () => {}) {
         this.runs = runs;
         this.passes = passes;
+        makeview(doc);
         this.table = doc.getElementById("griglia");
         this.scroller = doc.getElementById("grigliascorre");
         this.gear = doc.getElementById("grigliamarcia");
@@ -36,7 +37,7 @@ export class Grid {
         this.computing = null; // the key of the report's pass whose grid is under way
         this.drawn = null; // the setup the table's cells were made for
         this.setup = null; // the grid computed: { key, answers, pinions, bells, own, reports }
-        this.choice = { gear: opened?.gear ?? null, rpm: opened?.rpm ?? String(cruising) }; // the rider's: a column (null for the top gear) and an engine speed
+        this.choice = { gear: opened?.gear ?? null, rpm: opened?.rpm ?? cruising }; // the rider's: a column (null for the top gear) and an engine speed
         this.changed = changed;
         this.target.value = opened?.target ?? "";
         this.listen();
@@ -127,7 +128,7 @@ export class Grid {
         const top = ratios.indexOf(Math.min(...ratios));
         fill(this.gear, gears, gears[this.choice.gear ?? top] ?? gears[top]);
         const speeds = report.rows.map(({ rpm }) => String(rpm));
-        fill(this.rpm, speeds, speeds.includes(this.choice.rpm) ? this.choice.rpm : String(cruising));
+        fill(this.rpm, speeds, speeds.includes(this.choice.rpm) ? this.choice.rpm : cruising);
     }
 
     choose() {
@@ -218,12 +219,6 @@ export class Grid {
         const pass = withteeth(answers, pinions[Number(cell.dataset.riga)], bells[Number(cell.dataset.colonna)]);
         this.say(runprimary(this.runs, pass) === "busy" ? "busy" : "sent");
     }
-}
-
-// The view's part of the address before the grid is made: as the address
-// asked, or the defaults.
-export function openingfragment(opened) {
-    return viewfragment({ gear: opened?.gear ?? null, rpm: opened?.rpm ?? String(cruising), target: opened?.target ?? "" });
 }
 
 // A select's options made `texts`, `chosen` selected.

@@ -78,3 +78,45 @@ export function refigure(table, { figure, near }) {
 export function cellat(table, row, column) {
     return table.querySelector(`td[data-riga="${row}"][data-colonna="${column}"]`);
 }
+
+// The view's controls and its table, around the status the page holds from
+// the start: the gear, the engine speed and the target above it, the
+// scrolling table and the nearest cells in words below.
+export function makeview(doc) {
+    const status = doc.getElementById("grigliastato");
+    const choices = doc.createElement("p");
+    choices.id = "grigliascelte";
+    choices.append(
+        labelled(doc, "Marcia", control(doc, "select", "grigliamarcia")),
+        labelled(doc, "Giri", control(doc, "select", "grigliagiri")),
+        labelled(doc, "Obiettivo km/h", targetfield(doc))
+    );
+    const scroller = control(doc, "div", "grigliascorre");
+    scroller.append(control(doc, "table", "griglia"));
+    const nearest = control(doc, "p", "grigliavicine");
+    nearest.setAttribute("aria-live", "polite");
+    status.before(choices);
+    status.after(scroller, nearest);
+}
+
+function control(doc, tag, id) {
+    const element = doc.createElement(tag);
+    element.id = id;
+    return element;
+}
+
+function labelled(doc, text, element) {
+    const label = doc.createElement("label");
+    label.append(`${text} `, element);
+    return label;
+}
+
+// Km/h typed with a phone's decimal pad, a comma or a point.
+function targetfield(doc) {
+    const input = control(doc, "input", "grigliaobiettivo");
+    input.type = "text";
+    input.inputMode = "decimal";
+    input.autocomplete = "off";
+    input.size = 5;
+    return input;
+}

@@ -4,8 +4,7 @@ import { AnswerField } from "../console/answerfield.js";
 import { measureadvance } from "../console/columnfit.js";
 import { LogView } from "../console/logview.js";
 import { proposals } from "../console/proposals.js";
-import { Grid, openingfragment } from "../grid/grid.js";
-import { GridPasses } from "../grid/gridpasses.js";
+import { GridPage } from "../grid/gridpage.js";
 import { linkonpage, openedlink, openedview } from "../link/linkpage.js";
 import { compileprogram } from "../program/compile.js";
 import { Runs } from "../program/runs.js";
@@ -38,12 +37,12 @@ runs.onwaiting = proposals(
 // ends it, the page's own is told and the run goes on.
 window.addEventListener("error", (event) => runs.failed(event.error, event.filename));
 window.addEventListener("unhandledrejection", (event) => runs.failed(event.reason));
-// The run's link kept in the address, and a link opened in this page from
-// now on starts its run at once.
-// The grid is made when the browser is idle, like the chart; a view chosen
-// before that is told to it once it exists.
-const grid = { view: null, open: false, opened: openedview() };
-const link = linkonpage(runs, () => grid.view?.fragment ?? (grid.open ? openingfragment(grid.opened) : null));
+// The grid of nearby primaries, its code asked for when first wanted.
+const grid = new GridPage(runs, openedview());
+// The run's link and the grid's view kept in the address, and a link opened
+// in this page from now on starts its run at once.
+const link = linkonpage(runs, () => grid.fragment);
+grid.changed = () => link.keepview();
 
 // The program starts at once: its WebAssembly compiles while the page draws.
 runs.start(openedlink());
@@ -57,8 +56,7 @@ exposehandle(runs);
 const showview = switchviews(
     () => field.focus(),
     (view) => {
-        grid.open = view === "primaria";
-        grid.view?.reveal(grid.open);
+        grid.reveal(view === "primaria");
         link.keepview();
     }
 );
@@ -76,9 +74,4 @@ whenidle(() => {
         chart.show(run.reports);
         share(run.lasttext);
     });
-    // The grid's figures come from passes of the program on an instance of
-    // its own, run only while the grid is in view.
-    grid.view = new Grid(document, runs, new GridPasses(() => runs.program, () => runs.create()), grid.opened, () => link.keepview());
-    runs.listen((run) => grid.view.show(run));
-    grid.view.reveal(grid.open);
 });

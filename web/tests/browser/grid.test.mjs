@@ -219,7 +219,11 @@ describe("the grid on a phone held upright", () => {
         const { launch } = await import("../harness/chromium.mjs");
         const browser = await launch();
         try {
-            const page = await chromiumtab(browser, { width: 390, height: 844, phone: true });
+            const requests = [];
+            const page = await chromiumtab(browser, { width: 390, height: 844, phone: true, requests });
+            // A first visit asks for none of the grid's code until it is wanted.
+            await untilwaiting(page.driver);
+            assert.deepEqual(requests.filter((url) => /\/grid\.(js|css)$/.test(url)), []);
             await page.tap("#vistaprimaria");
             const before = await until(page.driver, "the grid's word before any report", () => page.evaluate(() => document.getElementById("grigliastato").textContent));
             assert.match(before, /^Nessun prospetto ancora/);

@@ -29,11 +29,12 @@ export function modeltables(tyre, pinions, bells, layout) {
 }
 
 // Runs in the page: the grid as a rider and a screen reader meet it.
+// Before the grid's script is in, its table and controls are not there yet.
 export function pagegrid() {
-    const table = document.getElementById("griglia");
+    const table = document.getElementById("griglia") ?? document.createElement("table");
     const texts = (selector) => [...table.querySelectorAll(selector)].map((element) => element.textContent);
     const select = (id) => {
-        const element = document.getElementById(id);
+        const element = document.getElementById(id) ?? document.createElement("select");
         return { options: [...element.options].map((option) => option.text), value: element.value };
     };
     const place = (cell) => ({ row: Number(cell.dataset.riga), column: Number(cell.dataset.colonna) });
@@ -46,7 +47,7 @@ export function pagegrid() {
         cells: [...table.querySelectorAll("tbody tr")].map((row) => [...row.querySelectorAll("td")].map((cell) => cell.textContent)),
         current: [...table.querySelectorAll('td[aria-current="true"]')].map(place),
         near: [...table.querySelectorAll("td[data-obiettivo]")].map(place),
-        nearwords: document.getElementById("grigliavicine").textContent,
+        nearwords: document.getElementById("grigliavicine")?.textContent ?? "",
     };
 }
 
