@@ -106,7 +106,10 @@ export class Grid {
             this.say("failed");
             return;
         }
-        this.computing = null;
+        // A grid for a newer report may have begun meanwhile: it is left to finish.
+        if (this.computing === key) {
+            this.computing = null;
+        }
         if (this.wanted?.key !== key) {
             this.refresh();
             return;
