@@ -1,6 +1,6 @@
-// The link to the current run on the page: the run a link opens, a new run when the address's link changes, the run's link kept in the address, and "Copia link".
+// The link to the current run on the page: the run a link opens, a new run when the address's link changes, the run's link and the grid's view kept in the address, and "Copia link".
 import { toclipboard } from "../report/reportshare.js";
-import { linkanswers, linkfragment } from "./linkformat.js";
+import { fragmentparts, joinfragment, linkanswers, linkfragment } from "./linkformat.js";
 
 const badlink = "Link non valido: il programma parte senza risposte.";
 
@@ -9,6 +9,11 @@ const badlink = "Link non valido: il programma parte senza risposte.";
 export function openedlink() {
     const { answers, invalid } = linkanswers(location.hash);
     return { answers, notice: invalid ? badlink : "" };
+}
+
+// The grid's view the address asks for ({ gear, rpm, target }), or null.
+export function openedview() {
+    return linkanswers(location.hash).view ?? null;
 }
 
 // The page's own address, whatever its host and folder or file, without its fragment.
@@ -39,8 +44,24 @@ function runlink(run) {
     return fragment === null ? null : `${pageaddress()}#${fragment}`;
 }
 
-// `runs` are the page's runs (runs.js). Answers a function that gives the
-// current run's link, or null.
+// The address for `run` and the grid's view part (or null): the link to its
+// last two reports; before its first, the answers of the link that opened
+// it, as the address has them.
+function runaddress(run, view) {
+    const answers = run.reports.length > 0 ? linkfragment(run.linklines) : (fragmentparts(location.hash)?.answers ?? null);
+    return joinaddress(answers, view);
+}
+
+// The page's address with these parts in its fragment, if any and if they fit.
+function joinaddress(answers, view) {
+    const fragment = joinfragment(answers, view);
+    return fragment === null || fragment === "" ? pageaddress() : `${pageaddress()}#${fragment}`;
+}
+
+// `runs` are the page's runs (runs.js); `view()` the grid's part of the
+// address, or null while the grid is not shown. Answers { link, keepview }:
+// a function that gives the current run's link, or null; and one that puts
+// the grid's view, as it now is, in the address.
 //
 // After each report the address holds the run's link, as "Copia link" gives
 // it, so that a reload, or a tab the phone discarded and opens again, brings
@@ -48,7 +69,7 @@ function runlink(run) {
 // not fit in a link, it holds none rather than an earlier report's. A new run
 // the rider starts takes the link away; a run a link opens keeps it until
 // its own first report.
-export function linkonpage(runs) {
+export function linkonpage(runs, view = () => null) {
     const copy = document.getElementById("copialink");
     const outcome = document.getElementById("esito");
     const link = () => runlink(runs.current);
@@ -56,10 +77,11 @@ export function linkonpage(runs) {
     runs.listen((run) => {
         copy.disabled = run.reports.length === 0;
         if (run.reports.length > 0) {
-            keepaddress(runlink(run) ?? pageaddress());
+            keepaddress(runaddress(run, view()));
         }
     });
-    runs.onnewrun = () => keepaddress(pageaddress());
+    // A new run the rider starts has no link yet; the grid's view stays.
+    runs.onnewrun = () => keepaddress(joinaddress("", view()));
 
     copy.addEventListener("click", async () => {
         const text = link();
@@ -78,5 +100,5 @@ export function linkonpage(runs) {
     // Another link opened in this page, or in the installed app already open.
     window.addEventListener("hashchange", () => runs.start(openedlink()));
 
-    return link;
+    return { link, keepview: () => keepaddress(runaddress(runs.current, view())) };
 }

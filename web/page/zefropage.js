@@ -4,7 +4,8 @@ import { AnswerField } from "../console/answerfield.js";
 import { measureadvance } from "../console/columnfit.js";
 import { LogView } from "../console/logview.js";
 import { proposals } from "../console/proposals.js";
-import { linkonpage, openedlink } from "../link/linkpage.js";
+import { GridPage } from "../grid/gridpage.js";
+import { linkonpage, openedlink, openedview } from "../link/linkpage.js";
 import { compileprogram } from "../program/compile.js";
 import { Runs } from "../program/runs.js";
 import { Chart } from "../report/chart.js";
@@ -37,9 +38,12 @@ runs.onwaiting = proposals(
 // ends it, the page's own is told and the run goes on.
 window.addEventListener("error", (event) => runs.failed(event.error, event.filename));
 window.addEventListener("unhandledrejection", (event) => runs.failed(event.reason));
-// The run's link kept in the address, and a link opened in this page from
-// now on starts its run at once.
-const link = linkonpage(runs);
+// The grid of nearby primaries, its code asked for when first wanted.
+const grid = new GridPage(runs, openedview());
+// The run's link and the grid's view kept in the address, and a link opened
+// in this page from now on starts its run at once.
+const link = linkonpage(runs, () => grid.fragment);
+grid.changed = () => link.keepview();
 
 // The program starts at once: its WebAssembly compiles while the page draws.
 runs.start(openedlink());
@@ -50,7 +54,17 @@ again.addEventListener("click", () => {
 field.focus({ preventScroll: true });
 keepoffline(runs.firstwait);
 exposehandle(runs);
-switchviews(() => field.focus());
+const showview = switchviews(
+    () => field.focus(),
+    (view) => {
+        grid.reveal(view === "primaria");
+        link.keepview();
+    }
+);
+// A reload, or a link, in the grid's view comes back to it.
+if (grid.opened !== null) {
+    showview("primaria");
+}
 
 // Each report's table in the log named after its primary, as the program handed it over.
 runs.listen((run) => run.reports.length > 0 && logview.namereport(run.reports.at(-1)));
@@ -59,7 +73,7 @@ runs.listen((run) => run.reports.length > 0 && logview.namereport(run.reports.at
 // shows neither at first. Each hears of the current run's reports.
 whenidle(() => {
     const chart = new Chart();
-    const share = sharereports(link);
+    const share = sharereports(link.link);
     runs.listen((run) => {
         chart.show(run.reports);
         share(run.lasttext);

@@ -1,7 +1,7 @@
 // Unit tests of the link: its fragment written and read back, and a link's answers typed in.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { linkanswers, linkfragment, linklimit } from "../link/linkformat.js";
+import { joinfragment, linkanswers, linkfragment, linklimit, viewfragment } from "../link/linkformat.js";
 import { linktyping } from "../link/linktyping.js";
 import { pause, question, runinput, send, text } from "./console/programreads.js";
 
@@ -81,6 +81,16 @@ describe("the fragment read", () => {
         { name: "a decimal comma", hash: "#r=n~1~3,00" },
         { name: "100 KB", hash: "#r=" + "1~".repeat(50000) + "1" },
         { name: "one character beyond the limit", hash: "#r=" + "1".repeat(linklimit - 1) },
+        { name: "the grid's part with nothing in it", hash: "#r=n~1&p=" },
+        { name: "the grid's part alone after its separator", hash: "#&p=4~7500" },
+        { name: "a separator with no grid's part", hash: "#r=n~1&" },
+        { name: "the grid's part first", hash: "#p=4~7500&r=n~1" },
+        { name: "two grid's parts", hash: "#r=n~1&p=4~7500&p=4~7500" },
+        { name: "a gear of two digits", hash: "#r=n~1&p=10~7500" },
+        { name: "a gear by name", hash: "#r=n~1&p=Quarta~7500" },
+        { name: "no engine speed", hash: "#r=n~1&p=4" },
+        { name: "a target with a comma", hash: "#r=n~1&p=4~7500~87,5" },
+        { name: "a target below zero", hash: "#r=n~1&p=4~7500~-8" },
     ];
     for (const { name, hash } of bad) {
         it(`refuses ${name}`, () => assert.deepEqual(linkanswers(hash), { answers: [], invalid: true }));
@@ -89,6 +99,36 @@ describe("the fragment read", () => {
 
 // A run's input with a link's answers typed in.
 const linkrun = (answers) => runinput((line) => linktyping(line, answers));
+
+describe("the grid's view in the fragment", () => {
+    it("follows a run's answers, or stands alone, and older links read as before", () => {
+        const cases = [
+            ["#r=n~1~3.00~10~14~50~4&p=4~7500~90", { answers: ["n", "1", "3.00", "10", "14", "50", "4"], view: { gear: 3, rpm: "7500", target: "90" } }],
+            ["#r=s_91~19~56~3&p=2~4500", { answers: ["s 91", "19", "56", "3"], view: { gear: 1, rpm: "4500", target: "" } }],
+            ["#p=5~12000~87.5", { answers: [], view: { gear: 4, rpm: "12000", target: "87.5" } }],
+            // No gear chosen yet: the top gear, whatever the layout.
+            ["#p=0~7500", { answers: [], view: { gear: null, rpm: "7500", target: "" } }],
+            ["#r=s~91~19~56~3", { answers: ["s", "91", "19", "56", "3"] }],
+        ];
+        for (const [hash, read] of cases) {
+            assert.deepEqual(linkanswers(hash), read, hash);
+        }
+    });
+
+    it("is written from the gear's column, the engine speed and the target as typed", () => {
+        assert.equal(viewfragment({ gear: 3, rpm: "7500", target: "90" }), "p=4~7500~90");
+        assert.equal(viewfragment({ gear: 0, rpm: "1000", target: "" }), "p=1~1000");
+        assert.equal(viewfragment({ gear: null, rpm: "7500", target: "" }), "p=0~7500");
+        // A target the link cannot hold is left out rather than the view.
+        assert.equal(viewfragment({ gear: 0, rpm: "1000", target: "87,5" }), null);
+        assert.equal(joinfragment("r=n~1", "p=1~1000"), "r=n~1&p=1~1000");
+        assert.equal(joinfragment(null, "p=1~1000"), "p=1~1000");
+        assert.equal(joinfragment("r=n~1", null), "r=n~1");
+        assert.equal(joinfragment("r=" + "1".repeat(linklimit - 2), "p=1~1000"), null);
+        const view = { gear: 4, rpm: "11500", target: "123.25" };
+        assert.deepEqual(linkanswers("#" + joinfragment(linkfragment(["s", "128"]), viewfragment(view))), { answers: ["s", "128"], view });
+    });
+});
 
 describe("a link's answers typed in", () => {
     it("one each time the program reads, echoed as typed", async () => {

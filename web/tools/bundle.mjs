@@ -56,6 +56,9 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
         process.exit(2);
     }
     await bundle({ entry: "page/zefropage.js", styles: ["./console/font.css", "./page/zefro.css", "./console/log.css", "./console/proposals.css"], name: "page", site, maps });
+    // The grid of nearby primaries, a script and stylesheet of their own that
+    // the page asks for only when the grid is first wanted.
+    await bundle({ entry: "grid/gridscript.js", styles: ["./grid/grid.css"], name: "grid", site, maps });
     // The head's small script, as it is but minified.
     await build({ entryPoints: [path.join(web, "page/preload.js")], minify: true, target, outfile: path.join(site, "preload.js"), logLevel: "warning" });
 }

@@ -1,0 +1,93 @@
+// The grid of nearby primaries in every engine, served and from disk: its cells held against the independent model (the tie that doubles at each step would get wrong, a figure in exponent form), the report's own cell, a target's nearest, and a tap running that primary's pass.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { sitedir, siteurl } from "../harness/site.mjs";
+import { statichost } from "../../tools/statichost.mjs";
+import { choosegrid, modeltables, readgrid, untilgrid } from "../harness/gridread.mjs";
+import { cursorline, openpage, until, untilshown, untilwaiting } from "../harness/logreader.mjs";
+import { questions } from "../harness/transcripts.mjs";
+
+const teeth = (from, count) => Array.from({ length: count }, (_, index) => String(from + index));
+
+// Each setup's link, the model's arguments, the gear and engine speed chosen
+// and, from the case's transcript, the report's own figure there.
+const setups = [
+    { link: "r=s~91~19~56~3", tyre: ["circ", "91"], layout: "3", pinions: teeth(16, 7), bells: teeth(50, 13), gears: ["Prima", "Seconda", "Terza"], chosen: ["Seconda", "4500"], own: "25.6" },
+    { link: "r=s~100000~14~50~4", tyre: ["circ", "100000"], layout: "4", pinions: teeth(11, 7), bells: teeth(44, 13), gears: ["Prima", "Seconda", "Terza", "Quarta"], chosen: ["Prima", "1000"], own: "2.9e+03" },
+];
+
+// The cells the model gives in the gear and at the engine speed chosen.
+const modelcells = (setup, gear, rpm) => {
+    const table = modeltables(setup.tyre, setup.pinions, setup.bells, setup.layout);
+    return setup.pinions.map((pinion) => setup.bells.map((bell) => table(pinion, bell).find((row) => String(row.rpm) === rpm).speeds[setup.gears.indexOf(gear)]));
+};
+
+// The cells nearest a target by their printed figures: the three nearest and every one as near as the third.
+function nearestin(cells, target) {
+    const all = cells.flatMap((row, r) => row.map((text, c) => ({ row: r, column: c, distance: Math.abs(Number(text) - target) })));
+    all.sort((a, b) => a.distance - b.distance);
+    return all.filter(({ distance }) => distance <= all[2].distance).map(({ row, column }) => `${row},${column}`).sort();
+}
+
+// The link opened as a new page, past its pause, the grid shown around its report.
+async function opengrid(driver, url, setup) {
+    await driver.go("about:blank");
+    await openpage(driver, `${url}#${setup.link}`);
+    await untilwaiting(driver);
+    await driver.press("x");
+    await until(driver, "the link's report", async () => (await cursorline(driver)) === questions[9]);
+    await driver.click("#vistaprimaria");
+    const [pinion, bell] = setup.link.split("~").slice(-3, -1);
+    return untilgrid(driver, pinion, bell);
+}
+
+export function gridchecks(name, engine, places) {
+    let driver;
+    let host;
+    before(async () => {
+        driver = await engine();
+        host = await statichost(sitedir, { folder: "/zefro/", nostore: true });
+    });
+    after(async () => {
+        await host?.stop();
+        await driver?.close();
+    });
+
+    for (const place of places) {
+        const url = () => (place === "http" ? host.url : siteurl());
+        describe(`${name}, the grid ${place === "http" ? "served from a sub-folder" : "opened from disk"}`, () => {
+            it("has in each cell the figure that primary's table prints, in the gear and at the engine speed chosen", async () => {
+                for (const setup of setups) {
+                    const grid = await opengrid(driver, url(), setup);
+                    assert.deepEqual([grid.pinions, grid.bells], [setup.pinions, setup.bells]);
+                    assert.equal(grid.current.length, 1);
+                    const [gear, rpm] = setup.chosen;
+                    await choosegrid(driver, gear, rpm);
+                    const chosen = await readgrid(driver);
+                    assert.deepEqual(chosen.cells, modelcells(setup, gear, rpm), setup.link);
+                    assert.equal(chosen.cells[chosen.current[0].row][chosen.current[0].column], setup.own);
+                }
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("marks a target's nearest cells, and runs a tapped primary's pass in the run", async () => {
+                const setup = setups[0];
+                const grid = await opengrid(driver, url(), setup);
+                await driver.click("#grigliaobiettivo");
+                await driver.presseach(["4", "0", ",", "5"]);
+                const expected = nearestin(grid.cells, 40.5);
+                const marked = await until(driver, "the target's nearest", async () => {
+                    const read = await readgrid(driver);
+                    return read.near.length > 0 && read;
+                });
+                assert.deepEqual(marked.near.map(({ row, column }) => `${row},${column}`).sort(), expected);
+                await driver.click('#griglia td[data-riga="4"][data-colonna="4"]');
+                await untilshown(driver, "Hai scelto la primaria 20/54.");
+                await untilgrid(driver, "20", "54");
+                const answers = await driver.evaluate(() => window.zefropage.answers);
+                assert.deepEqual(answers, ["s", "91", "19", "56", "3", "s", "s", "91", "20", "54", "3"]);
+                assert.deepEqual(driver.errors, []);
+            });
+        });
+    }
+}
