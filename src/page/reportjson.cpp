@@ -42,8 +42,12 @@ void number(std::string &json, double x) {
         // which JSON.parse then reads as this one too. Not every C++ library
         // we build with has std::to_chars for doubles: the C library's
         // correctly rounded %g, read back by the number reader's fast_float.
+        // A decimal of 15 digits or fewer that reads back as a double is what
+        // that double prints as at 15 digits, trailing zeros dropped by %g:
+        // so the search starts there, three tries at most where seventeen
+        // were, which a grid of 91 reports feels.
         char digits[32];
-        for (int precision = 1;; ++precision) {
+        for (int precision = 15;; ++precision) {
             const int length = std::snprintf(digits, sizeof digits, "%.*g", precision, x);
             double back = 0;
             fast_float::from_chars(digits, digits + length, back);
