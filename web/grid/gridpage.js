@@ -1,7 +1,7 @@
 // The grid of nearby primaries on the page: its code asked for when first wanted (its view opened, or a report made and the browser idle), then told of the current run and of whether it is in view.
 import { whenidle } from "../page/tasks.js";
 import { openingfragment } from "./gridaddress.js";
-import { loadgrid } from "./gridload.js";
+import { loadpart } from "../page/latepart.js";
 
 export class GridPage {
     // `runs`: the page's runs; `opened`: the view the address asked for, or null.
@@ -35,7 +35,7 @@ export class GridPage {
     }
 
     load() {
-        loadgrid().then(
+        loadpart("grid", { style: true }).then(
             (parts) => this.made(parts),
             (error) => console.error("zefro: la griglia non si è caricata", error)
         );

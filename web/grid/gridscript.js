@@ -1,5 +1,5 @@
-// The grid's script on its own: it leaves the grid's parts on its own element, for the page that asked for it (gridload.js), rather than in a global.
+// The grid's script on its own: it leaves the grid's parts on its own element, for the page that asked for it (latepart.js), rather than in a global.
 import { Grid } from "./grid.js";
 import { GridPasses } from "./gridpasses.js";
 
-document.currentScript.zefrogrid = { Grid, GridPasses };
+document.currentScript.zefropart = { Grid, GridPasses };

@@ -8,9 +8,8 @@ import { GridPage } from "../grid/gridpage.js";
 import { linkonpage, openedlink, openedview } from "../link/linkpage.js";
 import { compileprogram } from "../program/compile.js";
 import { Runs } from "../program/runs.js";
-import { Chart } from "../report/chart.js";
-import { sharereports } from "../report/reportshare.js";
 import { exposehandle } from "./handle.js";
+import { loadpart } from "./latepart.js";
 import { whenidle } from "./tasks.js";
 import { followvisualviewport } from "./viewport.js";
 import { switchviews } from "./views.js";
@@ -24,6 +23,7 @@ followvisualviewport(document.documentElement);
 measureadvance(log);
 
 const logview = new LogView(log);
+let chart = null; // the chart, once the report panel's script is in
 const runs = new Runs(compileprogram, logview, { notice: document.getElementById("avviso"), again });
 // The field's keyboard follows what the program waits for.
 const answers = new AnswerField({ form, field, log }, runs.rider);
@@ -57,6 +57,9 @@ exposehandle(runs);
 const showview = switchviews(
     () => field.focus(),
     (view) => {
+        if (view === "grafico") {
+            wantchart();
+        }
         grid.reveal(view === "primaria");
         link.keepview();
     }
@@ -69,13 +72,25 @@ if (grid.opened !== null) {
 // Each report's table in the log named after its primary, as the program handed it over.
 runs.listen((run) => run.reports.length > 0 && logview.namereport(run.reports.at(-1)));
 
-// The chart and the copy wait until the browser is idle: a phone upright
-// shows neither at first. Each hears of the current run's reports.
-whenidle(() => {
-    const chart = new Chart();
-    const share = sharereports(link.link);
-    runs.listen((run) => {
-        chart.show(run.reports);
-        share(run.lasttext);
-    });
-});
+// The report panel's script (the chart, the report's copy and share) waits
+// until the program first waits for the rider and the browser is idle: a
+// phone upright shows none of it at first, and nothing before the pause needs
+// it. Opening the chart's view asks for it at once. Each part hears of the
+// current run's reports.
+runs.firstwait.then(() => whenidle(wantchart));
+
+function wantchart() {
+    loadpart("chart").then(
+        ({ Chart, sharereports }) => {
+            if (chart === null) {
+                chart = new Chart();
+                const share = sharereports(link.link);
+                runs.listen((run) => {
+                    chart.show(run.reports);
+                    share(run.lasttext);
+                });
+            }
+        },
+        (error) => console.error("zefro: il grafico e la copia del prospetto non si sono caricati", error)
+    );
+}

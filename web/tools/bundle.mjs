@@ -2,7 +2,7 @@
 // Usage: node web/tools/bundle.mjs SITE MAPS   (the build runs it; the script's source map goes to MAPS, not into the site)
 // A classic script, not a module, keeps the page opening from disk: browsers
 // load no module from a file: URL.
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { build } from "esbuild";
@@ -27,7 +27,7 @@ export async function bundle({ entry, styles, name, site, maps }) {
         write: false,
         logLevel: "warning",
     });
-    const style = await build({
+    const style = styles.length === 0 ? null : await build({
         stdin: { contents: styles.map((file) => `@import "${file}";\n`).join(""), resolveDir: web, loader: "css" },
         bundle: true,
         minify: true,
@@ -44,7 +44,7 @@ export async function bundle({ entry, styles, name, site, maps }) {
         const into = file.path.endsWith(".map") ? maps : site;
         writeFileSync(path.join(into, path.basename(file.path)), file.contents);
     }
-    for (const file of style.outputFiles) {
+    for (const file of style?.outputFiles ?? []) {
         writeFileSync(file.path, file.contents);
     }
 }
@@ -59,6 +59,15 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     // The grid of nearby primaries, a script and stylesheet of their own that
     // the page asks for only when the grid is first wanted.
     await bundle({ entry: "grid/gridscript.js", styles: ["./grid/grid.css"], name: "grid", site, maps });
+    // The report panel (the chart, the report's copy and share), asked for
+    // once the program first waits for the rider, or when the rider opens the
+    // chart: nothing a first visit needs before the pause.
+    await bundle({ entry: "report/chartscript.js", styles: [], name: "chart", site, maps });
+    // The page as the build configured it, without its comments and
+    // indentation, which are for whoever reads the source (it holds no
+    // preformatted text): a first visit need not carry them.
+    const index = path.join(site, "index.html");
+    writeFileSync(index, readFileSync(index, "utf8").replace(/[ \t]*<!--[\s\S]*?-->[ \t]*\n?/g, "").replace(/^[ \t]+/gm, ""));
     // The head's small script, as it is but minified.
     await build({ entryPoints: [path.join(web, "page/preload.js")], minify: true, target, outfile: path.join(site, "preload.js"), logLevel: "warning" });
 }
