@@ -60,11 +60,19 @@ EM_JS(void, pageanswer, (const char *question, const char *text, int size), {
 EM_JS(void, pagereportstarts, (), { Module.zefroterminal.reportstarts(); });
 
 // The report arrives as JSON text (copied before the call returns), which
-// holds the speeds that are no number as strings: turned back here.
+// holds the speeds that are no number as strings: turned back here, after
+// the parse. A reviver would do it too, but is called for every value of
+// the report, which a grid of 91 passes feels.
 EM_JS(void, pagereport, (const char *json, int size), {
-    Module.zefroterminal.report(JSON.parse(
-        UTF8ToString(json, size),
-        (key, value) => key === "kmh" && typeof value === "string" ? Number(value) : value));
+    const report = JSON.parse(UTF8ToString(json, size));
+    for (const row of report.rows) {
+        for (const speed of row.speeds) {
+            if (typeof speed.kmh === "string") {
+                speed.kmh = Number(speed.kmh);
+            }
+        }
+    }
+    Module.zefroterminal.report(report);
 });
 
 } // namespace

@@ -2,6 +2,7 @@
 import { checkedcalls } from "../program/pagecalls.js";
 
 const encoder = new TextEncoder();
+const nothing = new Uint8Array(0); // what the program finds when it asks at each question whether answers wait
 
 // Reports kept for passes already run: a grid moved by a tooth or two, as a
 // tap on a cell next to the report's moves it, needs passes for its new
@@ -20,7 +21,7 @@ export class GridPasses {
         this.create = create;
         this.alive = false; // an instance is running and waits at its next pass
         this.passed = false; // it has made a report, so its next pass needs asking for
-        this.queued = new Uint8Array(0); // answers sent, not yet read by the program
+        this.queued = nothing; // answers sent, not yet read by the program
         this.pendingread = null; // the program's read waiting for answers
         this.keymode = false;
         this.job = null; // the passes under way: { count, reports, resolve, reject }
@@ -76,7 +77,7 @@ export class GridPasses {
     begin() {
         this.alive = true;
         this.passed = false;
-        this.queued = new Uint8Array(0);
+        this.queued = nothing;
         const own = ++this.instance;
         const fail = (why) => own === this.instance && this.stop(why);
         try {
@@ -112,7 +113,7 @@ export class GridPasses {
         return checkedcalls({
             write() {},
             read: () => (mine() ? this.read() : new Promise(() => {})),
-            takewaiting: () => (mine() ? this.take() : new Uint8Array(0)),
+            takewaiting: () => (mine() ? this.take() : nothing),
             setkeymode: (on) => {
                 this.keymode = on;
             },
@@ -142,7 +143,7 @@ export class GridPasses {
 
     take() {
         const bytes = this.queued;
-        this.queued = new Uint8Array(0);
+        this.queued = nothing;
         return bytes;
     }
 
