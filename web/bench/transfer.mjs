@@ -1,9 +1,9 @@
-// What a first visit to each hosted site transfers until the program's first pause, as the browser counts it: each request's encoded (gzip) body and headers, from resource timing.
+// What a first visit to each hosted site transfers until the program's first pause, as the browser counts it: each request begun before the pause prompt shows, its encoded (gzip) body and headers, from resource timing. What the page asks for once the pause is up (the report panel's script) is not counted.
 // Usage: node web/bench/transfer.mjs [SITE...]   (SITE defaults to build/web/site; served over http with gzip from a sub-folder, on a 412×823 phone)
 // Budget: 140 KB (of 1024 bytes).
 import { launch } from "../tools/chromium.mjs";
 import { statichost } from "../tools/statichost.mjs";
-import { untilpause } from "./pause.mjs";
+import { untilpause, watchpause } from "./pause.mjs";
 import { benchargs } from "./sites.mjs";
 
 const budget = 140 * 1024;
@@ -15,15 +15,19 @@ async function firstvisit(browser, url) {
     try {
         const page = await context.newPage();
         await page.setViewport({ width: 412, height: 823, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+        await page.evaluateOnNewDocument(watchpause);
         await page.goto(url);
         await untilpause(page);
-        return await page.evaluate(() =>
-            [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")].map((entry) => ({
-                name: entry.name.split("/").pop() || "(page)",
-                transfer: entry.transferSize,
-                body: entry.encodedBodySize,
-            }))
-        );
+        return await page.evaluate(async () => {
+            const shown = await window.pausepromptshown;
+            return [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
+                .filter((entry) => entry.startTime <= shown)
+                .map((entry) => ({
+                    name: entry.name.split("/").pop() || "(page)",
+                    transfer: entry.transferSize,
+                    body: entry.encodedBodySize,
+                }));
+        });
     } finally {
         await context.close();
     }
