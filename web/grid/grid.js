@@ -55,8 +55,12 @@ export class Grid {
         this.table.addEventListener("keydown", (event) => this.onkey(event));
     }
 
+    // The status is a live region: the same words written again would be
+    // announced again.
     say(what) {
-        this.status.textContent = said[what];
+        if (this.status.textContent !== said[what]) {
+            this.status.textContent = said[what];
+        }
         this.status.dataset.stato = what;
     }
 
