@@ -37,7 +37,9 @@ export class GridPage {
     load() {
         loadpart("grid", { style: true }).then(
             (parts) => this.made(parts),
-            (error) => console.error("zefro: la griglia non si è caricata", error)
+            // Asked for again the next time the grid is wanted: nothing is
+            // lost, and a load cut short by the page being left ends here too.
+            (error) => console.warn("zefro: la griglia non si è caricata", error)
         );
     }
 

@@ -91,6 +91,8 @@ function wantchart() {
                 });
             }
         },
-        (error) => console.error("zefro: il grafico e la copia del prospetto non si sono caricati", error)
+        // Asked for again the next time the chart is opened: nothing is lost,
+        // and a load cut short by the page being left ends here too.
+        (error) => console.warn("zefro: il grafico e la copia del prospetto non si sono caricati", error)
     );
 }
