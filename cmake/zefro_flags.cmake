@@ -25,3 +25,18 @@ if(ZEFRO_FUZZ)
     endif()
     target_compile_options(zefro_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+
+# A release is rebuilt byte for byte from its tag anywhere: the folder it was
+# built in is left out of the objects (debug info, and any __FILE__), and
+# the Windows linker writes no link time into the PE header.
+option(ZEFRO_REPRODUCIBLE "Leave the build's folder and time out of the binaries (the release presets)" OFF)
+if(ZEFRO_REPRODUCIBLE)
+    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${PROJECT_BINARY_DIR}" zefro_binary_inside)
+    if(NOT zefro_binary_inside)
+        add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}/=build/)
+    endif()
+    if(WIN32)
+        add_link_options(LINKER:--no-insert-timestamp)
+    endif()
+endif()

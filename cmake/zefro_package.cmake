@@ -1,6 +1,11 @@
 # Installation and packages: a .deb on Linux, a .zip on Windows.
 if(WIN32)
-    install(FILES README.md LICENSE DESTINATION .)
+    # One folder as a rider unpacks it: zefro.exe (src/), a short read-me with
+    # Windows line ends and the licence, named so that a double-click opens them.
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
+                   ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE WIN32)
+    install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
     set(CPACK_GENERATOR ZIP)
     set(CPACK_SYSTEM_NAME win64)
 else()
