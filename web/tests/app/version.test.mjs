@@ -15,7 +15,8 @@ it("names the project's version in the title and beside the licence line", () =>
     assert.ok(page.includes(`<title>zefro ${version} `), "the title");
     const footer = /<span id="licenza">([\s\S]*?)<\/span>\s*<\/footer>/.exec(page);
     assert.ok(footer, "the footer's licence line");
-    assert.ok(footer[1].startsWith(`<span id="versione">zefro ${version}</span> · Licenza`), footer[1]);
+    assert.ok(footer[1].startsWith(`<span id="versione">zefro ${version}</span> · `), footer[1]);
+    assert.match(footer[1], /<a href="inconsolata\/LICENSE"/);
 });
 
 it("has no version spelled in the page's source", () => {
