@@ -81,7 +81,7 @@ export function linkonpage(runs, view = () => null) {
         }
     });
     // A new run the rider starts has no link yet; the grid's view stays.
-    runs.onnewrun = () => keepaddress(joinaddress("", view()));
+    runs.hear("newrun", () => keepaddress(joinaddress("", view())));
 
     copy.addEventListener("click", async () => {
         const text = link();
