@@ -33,39 +33,38 @@ const summary = ["Hai scelto la primaria 14/50. ", "Ecco i rapporti delle singol
 const table = ["             Prima   Seconda     Terza  Quarta ", "", "  1000:        3.7      5.56      7.72      10.3", ""];
 const again = "Vuoi calcolare altri rapporti? [s] ";
 
+// An announcer on a region, its task's end run at once by `t`'s mock timers,
+// that has told the first question.
+function asked(t) {
+    t.mock.timers.enable({ apis: ["setTimeout"] });
+    const element = region();
+    const announcer = new Announcer(element);
+    const task = (...texts) => {
+        texts.forEach((text) => announcer.written(text));
+        t.mock.timers.runAll();
+    };
+    task(question);
+    return { element, announcer, task };
+}
+
 describe("the announcer", () => {
     it("gives the region each task's prose as one text in place of the last, and leaves the table out", (t) => {
-        t.mock.timers.enable({ apis: ["setTimeout"] });
-        const element = region();
-        const announcer = new Announcer(element);
-        announcer.written(question);
-        t.mock.timers.runAll();
+        const { element, task } = asked(t);
         assert.equal(element.textContent, question.trim());
         // The rider's answer is not written to it; the report and the question after it are, in one task.
-        announcer.written("\n");
-        announcer.written([...summary, "", ...table, again].join("\n"));
-        t.mock.timers.runAll();
+        task("\n", [...summary, "", ...table, again].join("\n"));
         assert.deepEqual(element.nodes, [[...summary.map((line) => line.trim()), again.trim()].join("\n")]);
         assert.deepEqual(element.given, [question.trim(), element.textContent]);
     });
 
     it("tells nothing again: a task that writes no prose leaves the region as it was", (t) => {
-        t.mock.timers.enable({ apis: ["setTimeout"] });
-        const element = region();
-        const announcer = new Announcer(element);
-        announcer.written(question);
-        t.mock.timers.runAll();
-        announcer.written(["", ...table].join("\n"));
-        t.mock.timers.runAll();
+        const { element, task } = asked(t);
+        task(["", ...table].join("\n"));
         assert.deepEqual(element.given, [question.trim()]);
     });
 
     it("starts a new run empty", (t) => {
-        t.mock.timers.enable({ apis: ["setTimeout"] });
-        const element = region();
-        const announcer = new Announcer(element);
-        announcer.written(question);
-        t.mock.timers.runAll();
+        const { element, announcer } = asked(t);
         announcer.reset();
         assert.equal(element.textContent, "");
         announcer.name("zefro");
