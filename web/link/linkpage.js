@@ -1,5 +1,5 @@
 // The link to the current run on the page: the run a link opens, a new run when the address's link changes, the run's link and the grid's view kept in the address, and "Copia link".
-import { toclipboard } from "../report/reportshare.js";
+import { toclipboard } from "../page/clipboard.js";
 import { fragmentparts, joinfragment, linkanswers, linkfragment } from "./linkformat.js";
 
 const badlink = "Link non valido: il programma parte senza risposte.";
@@ -81,7 +81,7 @@ export function linkonpage(runs, view = () => null) {
         }
     });
     // A new run the rider starts has no link yet; the grid's view stays.
-    runs.onnewrun = () => keepaddress(joinaddress("", view()));
+    runs.hear("newrun", () => keepaddress(joinaddress("", view())));
 
     copy.addEventListener("click", async () => {
         const text = link();

@@ -1,27 +1,11 @@
 // The page's handle for the tests and any outside check, window.zefropage: where the current run stands, its reports and its link's answers.
-// Its shape is the outside checks' and stays as they read it; nothing in the
-// page reads it.
-
-// A report as the outside checks read it: the setup, each column's label,
-// each row's speeds as printed and as doubles side by side, and its text.
-// The summary's ratios and diameter are left out: a link brings a report
-// back as its run's first, whose summary prints more digits, and the checks
-// compare the figures of the two.
-function outsidereport({ report, text }) {
-    const { pinion, bell, circumference, columns, rows } = report;
-    return {
-        pinion,
-        bell,
-        circumference,
-        columns: columns.map(({ label, shortfourth }) => ({ label, shortfourth })),
-        rows: rows.map(({ rpm, speeds }) => ({ rpm, printed: speeds.map(({ printed }) => printed), speeds: speeds.map(({ kmh }) => kmh) })),
-        text,
-    };
-}
+// Each reading is the page's own value, as the page keeps it: nothing in the
+// page reads the handle, and nothing is reshaped for it.
 
 // `runs` are the page's runs (runs.js): runs begun, instances not ended,
 // whether the current run has ended, waits for the rider, or waits for one
-// key; its reports; the answers of the passes its link holds.
+// key; its reports, each a Report (program/pagecalls.js) as the program
+// handed it over; the answers of the passes its link holds, one a line.
 export function exposehandle(runs) {
     const current = () => runs.current;
     const readings = {
@@ -31,7 +15,7 @@ export function exposehandle(runs) {
         waiting: () => current().waiting,
         keymode: () => current().keymode,
         answers: () => current().linklines,
-        reports: () => current().printed.map(outsidereport),
+        reports: () => current().reports,
     };
     window.zefropage = {};
     for (const [name, read] of Object.entries(readings)) {

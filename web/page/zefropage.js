@@ -27,12 +27,15 @@ let chart = null; // the chart, once the report panel's script is in
 const runs = new Runs(compileprogram, logview, { notice: document.getElementById("avviso"), again });
 // The field's keyboard follows what the program waits for.
 const answers = new AnswerField({ form, field, log }, runs.rider);
-runs.onexpect = (kind) => answers.expect(kind);
+runs.hear("expect", (kind) => answers.expect(kind));
 // A tapped answer is sent as the field sends a line.
-runs.onwaiting = proposals(
-    document.getElementById("proposte"),
-    (text) => runs.rider.line(text),
-    () => field.focus({ preventScroll: true })
+runs.hear(
+    "waiting",
+    proposals(
+        document.getElementById("proposte"),
+        (text) => runs.rider.line(text),
+        () => field.focus({ preventScroll: true })
+    )
 );
 // A fault the page hears of is the current run's to judge: the program's
 // ends it, the page's own is told and the run goes on.

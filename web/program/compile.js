@@ -1,4 +1,5 @@
 // The program's WebAssembly, compiled once for every run (again after a failure): fetched as a binary where the page is hosted, from its base64 script where it is opened from disk.
+import { loadpart } from "../page/latepart.js";
 
 const binary = "zefro-web.wasm";
 const script = "zefro-wasm.js";
@@ -31,33 +32,11 @@ async function compilefetched(fetched) {
 }
 
 // From disk a page may run a script beside it but not fetch a file there: the
-// base64 copy, only from disk. The head's preload.js has started loading it;
-// it leaves its text on its own element rather than in a global. A copy that
-// did not load is asked for again.
+// base64 copy, only from disk, asked for as the page's later parts are (the
+// head's preload.js has started fetching it). It leaves its text on its own
+// element rather than in a global; a copy that did not load is asked for again.
 async function compilescript() {
-    const element = document.getElementById("zefrowasm");
-    if (element === null) {
-        throw new Error(`${script} was not asked for`);
-    }
-    try {
-        await element.loaded;
-    } catch (error) {
-        element.replaceWith(scriptagain(element));
-        throw error;
-    }
-    return WebAssembly.compile(decode(element.zefrowasm));
-}
-
-// A new element for the base64 copy, loading as preload.js's first did.
-function scriptagain(old) {
-    const element = document.createElement("script");
-    element.id = old.id;
-    element.loaded = new Promise((resolve, reject) => {
-        element.onload = resolve;
-        element.onerror = () => reject(new Error(`${script} did not load`));
-    });
-    element.src = script;
-    return element;
+    return WebAssembly.compile(decode(await loadpart("zefro-wasm")));
 }
 
 // The browser's own decoder where it has one: a loop over the program's

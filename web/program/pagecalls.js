@@ -1,5 +1,34 @@
 // Every call between the program and its page, in one place: the page's side. The program makes each as the method of the same name of Module.zefroterminal; src/page/pagecalls.h declares the program's side, and a test holds the two lists, and the page's test stand-in, to each other.
 
+/**
+ * A report as the program hands it over in `report(report)`: the value its
+ * text was printed from (`speedreport`, src/dialogue/report.h), every text as
+ * the report printed it. This is the one place the page writes its shape out;
+ * the run keeps it as it is (Run.reports), and the page's handle hands it to
+ * the tests as it is (window.zefropage.reports).
+ *
+ * @typedef {object} Report
+ * @property {string} pinion the primary's pinion, as the summary prints it
+ * @property {string} bell the primary's bell
+ * @property {ReportColumn[]} columns the table's gear columns, in display order
+ * @property {string} diameter the tyre's diameter in cm
+ * @property {string} circumference the rolling circumference in cm
+ * @property {ReportRow[]} rows the table's rows, 1000 to 12000 rpm
+ */
+/**
+ * @typedef {object} ReportColumn
+ * @property {string} label the column's label in the table's header
+ * @property {boolean} shortfourth whether it is the short fourth
+ * @property {string} ratio the gear's overall ratio, as the summary prints it
+ */
+/**
+ * @typedef {object} ReportRow
+ * @property {number} rpm the row's engine speed
+ * @property {{ kmh: number, printed: string }[]} speeds a speed a column: the
+ *     double itself (Infinity, -Infinity or NaN where it is no number) and
+ *     the text the table prints for it
+ */
+
 // Each call's name, with what it carries and when it comes.
 export const pagecalls = Object.freeze({
     write: "write(bytes): the program's output, each flush of it as it happens; a view into the program's memory, valid during the call only",
@@ -10,7 +39,7 @@ export const pagecalls = Object.freeze({
     passbegins: "passbegins(): a question pass begins, before its first question; the answers until the next are that pass's, its again-answer last",
     answer: "answer(question, text): an answer the program took, after reading it: the question's name and the text taken, null for one it could not take",
     reportstarts: "reportstarts(): a report's text begins in the output",
-    report: "report(report): the report just printed, one value as the program made it: { pinion, bell, columns: [{ label, shortfourth, ratio }], diameter, circumference, rows: [{ rpm, speeds: [{ kmh, printed }] }] }, every text as printed, each kmh the double itself (Infinity, -Infinity or NaN where it is not finite)",
+    report: "report(report): the report just printed, one value as the program made it (Report, above)",
 });
 
 // `calls`, the page's answers to the program, once they are seen to be

@@ -16,10 +16,14 @@ export class Runs {
         this.current = null; // the run the page shows
         this.runs = 0; // runs begun
         this.begun = new Set(); // runs whose instance may still be alive
-        this.listeners = []; // told of the current run when it starts and after each of its reports
-        this.onexpect = () => {}; // told what kind of answer the program waits for
-        this.onwaiting = () => {}; // told what a read waiting for the rider waits for, or null
-        this.onnewrun = () => {}; // told when the rider starts a new run
+        // Each part that hears of the runs adds its listener to a list here:
+        // none replaces another's.
+        this.listeners = {
+            run: [], // the current run, when it starts and after each of its reports
+            expect: [], // what kind of answer the program waits for
+            waiting: [], // what a read waiting for the rider waits for, or null
+            newrun: [], // the rider starts a new run
+        };
         this.firstwait = new Promise((resolve) => (this.firstread = resolve)); // settled at the first read
         // What the rider does at the answer field (answerfield.js).
         this.rider = {
@@ -47,10 +51,10 @@ export class Runs {
         this.current = run;
         ++this.runs;
         this.view.reset();
-        this.onexpect("character");
-        this.onwaiting(null);
+        this.tell("expect", "character");
+        this.tell("waiting", null);
         this.status(run);
-        this.tell(run);
+        this.tell("run", run);
         for (const old of this.begun) {
             if (!old.alive) {
                 this.begun.delete(old);
@@ -67,7 +71,7 @@ export class Runs {
         if (this.current.unstarted) {
             this.start(this.current.opened);
         } else {
-            this.onnewrun();
+            this.tell("newrun");
             this.start();
         }
     }
@@ -77,10 +81,10 @@ export class Runs {
         return {
             write: (data) => this.view.write(data),
             echo: (text) => this.view.echo(text),
-            expect: (kind) => this.onexpect(kind),
-            waiting: (what) => this.onwaiting(what),
+            expect: (kind) => this.tell("expect", kind),
+            waiting: (what) => this.tell("waiting", what),
             status: (run) => this.status(run),
-            reported: (run) => this.tell(run),
+            reported: (run) => this.tell("run", run),
             firstread: () => this.firstread(),
         };
     }
@@ -93,18 +97,26 @@ export class Runs {
     // `listener(run)` hears of the current run now, at each new run and after
     // each of its reports, once the run's own state is up to date.
     listen(listener) {
-        this.listeners.push(listener);
+        this.listeners.run.push(listener);
         if (this.current !== null) {
             listener(this.current);
         }
     }
 
-    // The program is told in the middle of its report: a listener's fault
-    // (the chart's, say) is thrown later, the page's own, not into the program.
-    tell(run) {
-        for (const listener of this.listeners) {
+    // `listener` hears of `event`, from now on: "expect" (the kind of answer
+    // the program waits for), "waiting" (what a read waiting for the rider
+    // waits for, or null) or "newrun" (the rider starts a new run).
+    hear(event, listener) {
+        this.listeners[event].push(listener);
+    }
+
+    // The listeners of `event` are told in the middle of the program's calls
+    // (a report, a read): a listener's fault (the chart's, say) is thrown
+    // later, the page's own, not into the program.
+    tell(event, value) {
+        for (const listener of this.listeners[event]) {
             try {
-                listener(run);
+                listener(value);
             } catch (error) {
                 setTimeout(() => {
                     throw error;

@@ -1,24 +1,5 @@
 // The last report's text to the clipboard, or to the phone's share sheet with the run's link where the browser offers one.
-
-// Without the clipboard's API (a page served over plain http from another
-// machine), a selected hidden text area is copied instead.
-export async function toclipboard(text) {
-    if (navigator.clipboard && window.isSecureContext) {
-        await navigator.clipboard.writeText(text);
-        return;
-    }
-    const area = document.createElement("textarea");
-    area.value = text;
-    area.setAttribute("readonly", "");
-    area.style.cssText = "position:fixed;opacity:0;pointer-events:none";
-    document.body.append(area);
-    area.select();
-    const done = document.execCommand("copy");
-    area.remove();
-    if (!done) {
-        throw new Error("copy refused");
-    }
-}
+import { toclipboard } from "../page/clipboard.js";
 
 // `link()` answers the current run's link, or null: it is shared with the
 // text. Returns a function that shows the last report's text, or null before

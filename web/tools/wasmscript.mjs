@@ -4,11 +4,12 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 
 // The script for `bytes`: it leaves their base64 on its own element, where
-// the page (program/compile.js) reads it, with no global.
+// the page (program/compile.js, through page/latepart.js) reads it, with no
+// global.
 export function wasmscript(bytes) {
     return (
         `// zefro's WebAssembly, ${bytes.length} bytes in base64 (made by the build from zefro-web.wasm), for the page opened from disk.\n` +
-        `document.currentScript.zefrowasm = "${Buffer.from(bytes).toString("base64")}";\n`
+        `document.currentScript.zefropart = "${Buffer.from(bytes).toString("base64")}";\n`
     );
 }
 

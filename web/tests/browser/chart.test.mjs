@@ -11,7 +11,7 @@ import { pageviews, tapview } from "../harness/phonepage.mjs";
 const printed = (page) =>
     page.evaluate(() => window.zefropage.reports.map((report) => ({
         labels: report.columns.map((column) => column.label),
-        rows: report.rows.map(({ rpm, printed }) => ({ rpm, speeds: printed })),
+        rows: report.rows.map(({ rpm, speeds }) => ({ rpm, speeds: speeds.map(({ printed }) => printed) })),
     })));
 
 const layouts = [

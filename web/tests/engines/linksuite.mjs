@@ -50,8 +50,13 @@ async function drawnchart(driver, count) {
     return chart;
 }
 
-// The figures of the current run's reports as the program handed them over, without where their text lies.
-const reportfigures = (driver) => driver.evaluate(() => window.zefropage.reports.map(({ start, end, text, ...figures }) => figures));
+// The figures of the current run's reports as the program handed them over,
+// but for the summary's ratios and diameter: a link brings a report back as
+// its run's first, whose summary prints more digits.
+const reportfigures = (driver) =>
+    driver.evaluate(() =>
+        window.zefropage.reports.map(({ diameter, columns, ...figures }) => ({ ...figures, columns: columns.map(({ label, shortfourth }) => ({ label, shortfourth })) }))
+    );
 
 // The report tables the log shows: each one's column labels and rows.
 const tables = (reports) => reports.map(({ labels, rows }) => ({ labels, rows }));

@@ -204,3 +204,51 @@ describe("an error the page hears of", () => {
         });
     }
 });
+
+describe("the page's parts hearing of the runs", () => {
+    it("each hear every event through a listener of their own, a later one replacing none", async () => {
+        const page = pagestand();
+        const second = { run: [], expect: [], waiting: [], newrun: 0 };
+        page.runs.listen((run) => second.run.push(run.reports.length));
+        page.runs.hear("expect", (kind) => second.expect.push(kind));
+        page.runs.hear("waiting", (what) => second.waiting.push(what));
+        page.runs.hear("newrun", () => ++second.newrun);
+        page.runs.start();
+        await toreport(page);
+        await until("the pause after the report", () => page.runs.current.waiting && page.runs.current.keymode);
+        // Both the stand's own listeners and the second ones heard the same.
+        assert.deepEqual(second.expect, page.expected);
+        assert.deepEqual(second.waiting, page.waits);
+        assert.deepEqual(second.run, page.told.map(({ reports }) => reports.length));
+        assert.deepEqual(second.run, [0, 1]);
+        assert.ok(second.expect.length > 0);
+        assert.ok(second.waiting.some((what) => what?.question === "tyreknown"));
+        page.runs.rider.key("\n");
+        await until("the run to end", () => page.runs.current.ended);
+        page.runs.rider.restart();
+        assert.equal(second.newrun, 1);
+        assert.deepEqual(second.run, [0, 1, 0]);
+    });
+
+    it("a listener's fault reaches neither the program nor the listeners after it", (t) => {
+        const page = pagestand();
+        page.runs.hear("expect", () => {
+            throw new Error("the field's fault");
+        });
+        const after = [];
+        page.runs.hear("expect", (kind) => after.push(kind));
+        // The fault is thrown later, as a task of its own: caught here.
+        const thrown = [];
+        const later = t.mock.method(globalThis, "setTimeout", (callback) => {
+            try {
+                callback();
+            } catch (error) {
+                thrown.push(error.message);
+            }
+        });
+        page.runs.tell("expect", "number");
+        later.mock.restore();
+        assert.deepEqual(after, ["number"]);
+        assert.deepEqual(thrown, ["the field's fault"]);
+    });
+});

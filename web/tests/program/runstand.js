@@ -34,8 +34,8 @@ export function logstand() {
 export function pagestand({ create = stubprogram, compile = () => Promise.resolve(null) } = {}) {
     const page = { log: logstand(), notice: { textContent: "" }, again: { disabled: false }, told: [], expected: [], waits: [] };
     page.runs = new Runs(compile, page.log, page, () => create);
-    page.runs.onexpect = (kind) => page.expected.push(kind);
-    page.runs.onwaiting = (what) => page.waits.push(what);
+    page.runs.hear("expect", (kind) => page.expected.push(kind));
+    page.runs.hear("waiting", (what) => page.waits.push(what));
     page.runs.listen((run) => page.told.push({ run, reports: run.reports, text: run.lasttext, lines: run.linklines }));
     return page;
 }

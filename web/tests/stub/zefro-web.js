@@ -56,7 +56,7 @@ function createZefro(options) {
 
     // The worked example's report, 14/50 with four speeds, cut to its first
     // and last rows: its text in several writes, one of them ending inside a
-    // line, then its value in one call.
+    // line, then its value in one call, a Report (web/program/pagecalls.js).
     function report() {
         term.reportstarts();
         write("Hai scelto la primaria 14/50. \nEcco i rapporti delle singole marce: \n");
