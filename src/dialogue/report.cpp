@@ -17,6 +17,11 @@ std::vector<gearfigures> layoutfigures(const gearing &gears, const tyrefigures &
     return figures;
 }
 
+reportspeed tablespeed(const gearfigures &gear, int row) {
+    const double kmh = roadspeed(tablerpm(row), gear.factor);
+    return {kmh, generaltext(kmh, tabledigits)};
+}
+
 speedreport makereport(const gearing &gears, const tyrefigures &tyre, int summarydigits) {
     const auto figures = layoutfigures(gears, tyre);
     speedreport report{generaltext(gears.pinion, summarydigits),
@@ -31,8 +36,7 @@ speedreport makereport(const gearing &gears, const tyrefigures &tyre, int summar
     for (int row = 0; row < tablerows; ++row) {
         reportrow line{tablerpm(row), {}};
         for (const auto &gear : figures) {
-            const double kmh = roadspeed(line.rpm, gear.factor);
-            line.speeds.push_back({kmh, generaltext(kmh, tabledigits)});
+            line.speeds.push_back(tablespeed(gear, row));
         }
         report.rows.push_back(std::move(line));
     }

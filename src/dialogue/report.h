@@ -45,6 +45,9 @@ struct reportspeed {
     std::string printed;
 };
 
+/// The speed the table prints for `gear` at its row `row` (0 to tablerows - 1).
+reportspeed tablespeed(const gearfigures &gear, int row);
+
 /// A row of the table: its engine speed and a speed for each column.
 struct reportrow {
     int rpm;
