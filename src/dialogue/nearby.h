@@ -54,7 +54,8 @@ std::optional<nearbygrid> nearbyprimaries(std::string_view answers, nearbywindow
 /// A tooth count's answer moved by `step` whole teeth, as a rider would type
 /// it; nothing when that is not above zero. A decimal answer ("14", "14.5")
 /// is stepped in its digits, keeping the fraction exactly as it was typed,
-/// where adding in doubles could leave "15.300000000000001"; one in another
+/// where adding in doubles could leave "1.1400000000000001" for "0.14" and
+/// one; one in another
 /// form (an exponent) as the number it reads, in the fewest digits that read
 /// back the same.
 std::optional<std::string> stepteeth(std::string_view text, int step);

@@ -1,4 +1,4 @@
-// The grid of nearby primaries on the page: its code asked for when first wanted (its view opened, or a report made and the browser idle, when its grid is computed ahead), then told of the current run and of whether it is in view.
+// The grid of nearby primaries on the page: its code asked for when first wanted (its view opened, or a report made and the browser idle), then told of the current run, whose report's grid it computes ahead, and of whether it is in view.
 import { whenidle } from "../page/tasks.js";
 import { openingfragment } from "./gridaddress.js";
 import { loadpart } from "../page/latepart.js";
@@ -13,7 +13,7 @@ export class GridPage {
         this.listeners = []; // told when the rider chooses another gear, engine speed or target
         runs.listen((run) => {
             if (run.reports.length > 0) {
-                whenidle(() => this.load().then((state) => state.ahead(), () => {}));
+                whenidle(() => this.load().catch(() => {}));
             }
         });
     }

@@ -64,8 +64,9 @@ export class GridState {
     }
 
     // The pass of the current run's last report (its answers' texts), or
-    // null: the grid is to be around it, computed in a task of its own while
-    // the view is shown.
+    // null: the grid is to be around it. It is computed ahead, shown or not,
+    // in a task of its own after the report's, so that a tap on the view
+    // finds it made.
     want(answers) {
         const key = answers?.join("\n") ?? null;
         if (key === (this.wanted?.key ?? null)) {
@@ -74,9 +75,7 @@ export class GridState {
         this.wanted = key === null ? null : { answers, key };
         this.tap = null;
         this.tell("report");
-        if (this.open) {
-            this.later(() => this.compute());
-        }
+        this.later(() => this.compute());
     }
 
     // The view shown, or hidden; shown, its grid is computed at once.
@@ -86,11 +85,6 @@ export class GridState {
             this.compute();
         }
         this.tell("view");
-    }
-
-    // The grid wanted computed ahead, while the browser is idle.
-    ahead() {
-        this.compute();
     }
 
     // The grid wanted, unless it is there; one that failed is asked for again.
