@@ -17,11 +17,6 @@ std::vector<gearfigures> layoutfigures(const gearing &gears, const tyrefigures &
     return figures;
 }
 
-reportspeed tablespeed(const gearfigures &gear, int row) {
-    const double kmh = roadspeed(tablerpm(row), gear.factor);
-    return {kmh, generaltext(kmh, tabledigits)};
-}
-
 speedreport makereport(const gearing &gears, const tyrefigures &tyre, int summarydigits) {
     const auto figures = layoutfigures(gears, tyre);
     speedreport report{generaltext(gears.pinion, summarydigits),

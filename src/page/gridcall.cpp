@@ -1,6 +1,6 @@
 // The grid's one call into the program, from the page: it answers at once,
-// with no dialogue run and nothing waiting, so the instance it is made on
-// never runs main. The link exports it (src/CMakeLists.txt).
+// with no dialogue run and nothing waiting. Linked on its own as
+// zefro-grid.js, which exports it (src/CMakeLists.txt).
 #include <string>
 
 #include "page/gridjson.h"

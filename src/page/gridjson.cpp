@@ -25,9 +25,9 @@ void texts(std::string &json, std::string_view name, std::span<const std::string
     textarray(json, list);
 }
 
-void whole(std::string &json, std::string_view name, long long n) {
+void whole(std::string &json, std::string_view name, std::size_t n) {
     field(json, name);
-    integer(json, n);
+    integer(json, static_cast<int>(n));
 }
 
 } // namespace
@@ -38,18 +38,18 @@ std::string gridjson(const std::optional<nearbygrid> &grid) {
     }
     std::string json = "{";
     texts(json, "answers", grid->answers);
-    whole(json, "pinionat", static_cast<long long>(grid->pinionat));
-    whole(json, "bellat", static_cast<long long>(grid->bellat));
+    whole(json, "pinionat", grid->pinionat);
+    whole(json, "bellat", grid->bellat);
     textfield(json, "again", grid->again);
     texts(json, "pinions", grid->pinions);
     texts(json, "bells", grid->bells);
     field(json, "own");
     json += '{';
-    whole(json, "row", static_cast<long long>(grid->ownrow));
-    whole(json, "column", static_cast<long long>(grid->owncolumn));
+    whole(json, "row", grid->ownrow);
+    whole(json, "column", grid->owncolumn);
     json += '}';
     texts(json, "gears", grid->gears);
-    whole(json, "top", static_cast<long long>(grid->top));
+    whole(json, "top", grid->top);
     field(json, "rpms");
     json += '[';
     for (const int rpm : grid->rpms) {
@@ -57,8 +57,9 @@ std::string gridjson(const std::optional<nearbygrid> &grid) {
         integer(json, rpm);
     }
     json += ']';
-    whole(json, "gear", static_cast<long long>(grid->gear));
-    whole(json, "rpm", grid->rpm);
+    whole(json, "gear", grid->gear);
+    field(json, "rpm");
+    integer(json, grid->rpm);
     field(json, "cells");
     json += '[';
     const std::span<const std::string> cells = grid->cells;

@@ -13,7 +13,7 @@ export class GridPage {
         this.listeners = []; // told when the rider chooses another gear, engine speed or target
         runs.listen((run) => {
             if (run.reports.length > 0) {
-                whenidle(() => this.load().catch(() => {}));
+                whenidle(() => this.load());
             }
         });
     }
@@ -34,43 +34,32 @@ export class GridPage {
     reveal(open) {
         this.open = open;
         if (open) {
-            this.load().catch(() => {});
+            this.load();
         }
         this.state?.reveal(open);
     }
 
-    // A promise of the grid's state, its script asked for if need be. Asked
-    // for again the next time the grid is wanted: nothing is lost, and a
-    // load cut short by the page being left ends here too.
     load() {
-        return loadpart("grid", { style: true }).then(
+        loadpart("grid", { style: true }).then(
             (parts) => this.made(parts),
-            (error) => {
-                console.warn("zefro: la griglia non si è caricata", error);
-                throw error;
-            }
+            // Asked for again the next time the grid is wanted: nothing is
+            // lost, and a load cut short by the page being left ends here too.
+            (error) => console.warn("zefro: la griglia non si è caricata", error)
         );
     }
 
-    // The grid's figures come from one call into an instance of its own of
-    // the same compiled program the runs share.
+    // The grid's figures come from one call into the program's grid module,
+    // a script of its own asked for with the grid's.
     made({ Grid, GridProgram, GridState, reportpass }) {
         if (this.state !== null) {
-            return this.state;
+            return;
         }
-        const program = new GridProgram(() => this.runs.program, () => this.runs.create());
+        const program = new GridProgram(() => loadpart("zefro-grid").then(({ createZefroGrid }) => createZefroGrid));
         const state = new GridState(program, this.opened);
         this.state = state;
         new Grid(document, state, this.runs);
-        state.listen((what) => {
-            if (what === "choice") {
-                for (const listener of this.listeners) {
-                    listener();
-                }
-            }
-        });
+        state.listen((what) => what === "choice" && this.listeners.forEach((listener) => listener()));
         this.runs.listen((run) => state.want(reportpass(run)));
         state.reveal(this.open);
-        return state;
     }
 }

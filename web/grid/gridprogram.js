@@ -1,15 +1,14 @@
-// The grid's figures from the program: one call into an instance of the compiled program the runs share, its main never run, which answers at once with the whole grid (src/page/gridcall.cpp).
+// The grid's figures from the program: one call into the program's grid module (zefro-grid.js, src/page/gridcall.cpp), which answers at once with the whole grid.
 
 // The grid's window, in the call's order, is { pinions, bells }; the choice
 // { gear, rpm, otherwise }: gridcall.cpp says what each means.
 const argumenttypes = ["string", "number", "number", "number", "number", "number"];
 
 export class GridProgram {
-    // `program()`: a promise of the compiled WebAssembly.Module the page's
-    // runs share; `create()`: the program's glue, createZefro.
-    constructor(program, create) {
-        this.program = program;
-        this.create = create;
+    // `load()`: a promise of the grid module's glue, createZefroGrid, its
+    // script asked for (again after a failure).
+    constructor(load) {
+        this.load = load;
         this.making = null; // a promise of the instance, null until asked for (again after a failure)
         this.instance = null; // the instance, once made
     }
@@ -29,16 +28,9 @@ export class GridProgram {
     }
 
     async make() {
-        const module = await this.program();
+        const create = await this.load();
         return new Promise((resolve, reject) => {
-            this.create()({
-                noInitialRun: true,
-                instantiateWasm: (imports, receive) => {
-                    WebAssembly.instantiate(module, imports).then((instance) => receive(instance), reject);
-                    return {};
-                },
-                onAbort: (what) => reject(new Error(`the grid's program stopped: ${what}`)),
-            }).then(resolve, reject);
+            create({ onAbort: (what) => reject(new Error(`the grid's program stopped: ${what}`)) }).then(resolve, reject);
         });
     }
 
