@@ -30,7 +30,7 @@ export class Grid {
         this.drawn = null; // the key of the grid the table's rows and columns were made for
         this.shown = false; // the view was shown at the last drawing
         this.listen();
-        state.listen(() => this.draw());
+        state.listen((what) => this.draw(what));
         this.draw();
     }
 
@@ -52,9 +52,11 @@ export class Grid {
         this.status.dataset.stato = what;
     }
 
-    // The view as the state now is. A grid under way leaves the last one in
-    // view; none, or one that failed, leaves an empty table.
-    draw() {
+    // The view as the state now is, after the change `what` (gridstate.js).
+    // A grid under way leaves the last one in view; none, or one that failed,
+    // leaves an empty table. Only shown or hidden, a grid drawn stays as it
+    // is: a tap on the view lays it out, and draws nothing.
+    draw(what) {
         const { grid, status, open } = this.state;
         this.say(status);
         if (this.target.value !== this.state.target) {
@@ -62,7 +64,7 @@ export class Grid {
         }
         if (status === "none" || status === "failed") {
             this.clear();
-        } else if (grid !== null && !grid.failed) {
+        } else if (grid !== null && !grid.failed && !(what === "view" && this.drawn === grid.key)) {
             this.drawgrid(grid);
         }
         if (open && !this.shown) {
