@@ -50,16 +50,13 @@ export class GridPage {
 
     // The grid's figures come from one call into the program's grid module,
     // a script of its own asked for with the grid's.
-    made({ Grid, GridProgram, GridState, reportpass }) {
-        if (this.state !== null) {
-            return;
-        }
-        const program = new GridProgram(() => loadpart("zefro-grid").then(({ createZefroGrid }) => createZefroGrid));
-        const state = new GridState(program, this.opened);
-        this.state = state;
-        new Grid(document, state, this.runs);
-        state.listen((what) => what === "choice" && this.listeners.forEach((listener) => listener()));
-        this.runs.listen((run) => state.want(reportpass(run)));
-        state.reveal(this.open);
+    made({ startgrid }) {
+        this.state ??= startgrid({
+            runs: this.runs,
+            opened: this.opened,
+            open: this.open,
+            load: loadpart,
+            changed: () => this.listeners.forEach((listener) => listener()),
+        });
     }
 }
