@@ -31,8 +31,7 @@ speedreport makereport(const gearing &gears, const tyrefigures &tyre, int summar
     for (int row = 0; row < tablerows; ++row) {
         reportrow line{tablerpm(row), {}};
         for (const auto &gear : figures) {
-            const double kmh = roadspeed(line.rpm, gear.factor);
-            line.speeds.push_back({kmh, generaltext(kmh, tabledigits)});
+            line.speeds.push_back(tablespeed(gear, row));
         }
         report.rows.push_back(std::move(line));
     }

@@ -45,6 +45,12 @@ struct reportspeed {
     std::string printed;
 };
 
+/// The speed the table prints for `gear` at its row `row` (0 to tablerows - 1).
+inline reportspeed tablespeed(const gearfigures &gear, int row) {
+    const double kmh = roadspeed(tablerpm(row), gear.factor);
+    return {kmh, generaltext(kmh, tabledigits)};
+}
+
 /// A row of the table: its engine speed and a speed for each column.
 struct reportrow {
     int rpm;

@@ -4,6 +4,7 @@ import { launch } from "../tools/chromium.mjs";
 import { statichost } from "../tools/statichost.mjs";
 import { untilpause } from "./pause.mjs";
 import { benchargs } from "./sites.mjs";
+import { mainthread } from "./maintasks.mjs";
 
 const { sites } = benchargs();
 
@@ -29,14 +30,7 @@ async function trace(dir) {
 
 // Each long task of the trace, and the blocking time they add up to.
 function report(events) {
-    // The page's main thread: of the renderers' main threads, the busiest.
-    const renderers = new Set(events.filter((e) => e.name === "thread_name" && e.args.name === "CrRendererMain").map((e) => e.tid));
-    const busy = new Map();
-    for (const e of events.filter((e) => e.name === "RunTask" && renderers.has(e.tid))) {
-        busy.set(e.tid, (busy.get(e.tid) || 0) + e.dur);
-    }
-    const main = [...busy].sort((a, b) => b[1] - a[1])[0][0];
-    const onmain = events.filter((e) => e.tid === main && e.dur);
+    const onmain = mainthread(events);
     const tasks = onmain.filter((e) => e.name === "RunTask" && e.dur > 50000);
     let blocking = 0;
     for (const task of tasks) {

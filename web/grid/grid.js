@@ -1,11 +1,8 @@
-// The view of nearby primaries: a grid of pinions and bells around the last report's, each cell that primary's figure in one gear at one engine speed, a tap away from its own report.
-import { answerto, reach, reportpass, teethsteps, toothquestions, withteeth } from "./gridsetup.js";
+// The view of nearby primaries: a grid of pinions and bells around the last report's, each cell that primary's figure in one gear at one engine speed, a tap away from its own report. Everything it shows is drawn from the grid's state (gridstate.js); what the rider does goes to that state.
 import { cellat, drawtable, makeview, refigure } from "./gridtable.js";
 import { nearestcells, targetspeed } from "./gridtarget.js";
 import { runprimary } from "./gridtap.js";
-import { viewfragment } from "../link/linkformat.js";
-import { cruising } from "./gridaddress.js";
-
+import { primarypass } from "./gridsetup.js";
 
 const said = {
     none: "Nessun prospetto ancora: la griglia delle primarie vicine si riempie dopo il primo.",
@@ -17,13 +14,11 @@ const said = {
 };
 
 export class Grid {
-    // `runs`: the page's runs; `passes`: the grid's own passes (gridpasses.js);
-    // `opened`: the gear (a column, or null for the top gear), engine speed
-    // and target the address asked for, or null; `changed()` is told when
-    // the rider chooses another.
-    constructor(doc, runs, passes, opened = null, changed = () => {}) {
+    // `state`: the grid's state, which this view draws; `runs`: the page's
+    // runs, where a tapped primary goes.
+    constructor(doc, state, runs) {
+        this.state = state;
         this.runs = runs;
-        this.passes = passes;
         makeview(doc);
         this.table = doc.getElementById("griglia");
         this.scroller = doc.getElementById("grigliascorre");
@@ -32,25 +27,18 @@ export class Grid {
         this.target = doc.getElementById("grigliaobiettivo");
         this.status = doc.getElementById("grigliastato");
         this.nearest = doc.getElementById("grigliavicine");
-        this.open = false; // the view is shown: only then are its passes run
-        this.wanted = null; // the report's pass the grid should be around, { answers, key }
-        this.computing = null; // the key of the report's pass whose grid is under way
-        this.drawn = null; // the setup the table's cells were made for
-        this.setup = null; // the grid computed: { key, answers, pinions, bells, own, reports }
-        this.choice = { gear: opened?.gear ?? null, rpm: opened?.rpm ?? cruising }; // the rider's: a column (null for the top gear) and an engine speed
-        this.changed = changed;
-        this.target.value = opened?.target ?? "";
+        this.drawn = null; // the key of the grid the table's rows and columns were made for
+        this.shown = false; // the view was shown at the last drawing
         this.listen();
-        this.say("none");
+        state.listen((what) => this.draw(what));
+        this.draw();
     }
 
     listen() {
-        this.gear.addEventListener("change", () => this.choose());
-        this.rpm.addEventListener("change", () => this.choose());
-        this.target.addEventListener("input", () => {
-            this.draw();
-            this.changed();
-        });
+        const choose = () => this.state.choose(this.gear.selectedIndex, this.rpm.value);
+        this.gear.addEventListener("change", choose);
+        this.rpm.addEventListener("change", choose);
+        this.target.addEventListener("input", () => this.state.settarget(this.target.value));
         this.table.addEventListener("click", (event) => this.pick(event.target.closest("td[data-riga]")));
         this.table.addEventListener("keydown", (event) => this.onkey(event));
     }
@@ -64,118 +52,54 @@ export class Grid {
         this.status.dataset.stato = what;
     }
 
-    // The current run, at a new run or report: the grid follows its last report.
-    show(run) {
-        const answers = reportpass(run);
-        this.wanted = answers === null ? null : { answers, key: answers.map(({ text }) => text).join("~") };
-        this.refresh();
-    }
-
-    // The view shown, or hidden: its passes run only while someone looks.
-    reveal(open) {
-        this.open = open;
-        this.refresh();
-        if (open) {
+    // The view as the state now is, after the change `what` (gridstate.js).
+    // A grid under way leaves the last one in view; none, or one that failed,
+    // leaves an empty table. Only shown or hidden, a grid drawn stays as it
+    // is: a tap on the view lays it out, and draws nothing.
+    draw(what) {
+        const { grid, status, open } = this.state;
+        this.say(status);
+        if (this.target.value !== this.state.target) {
+            this.target.value = this.state.target;
+        }
+        if (status === "none" || status === "failed") {
+            this.clear();
+        } else if (grid !== null && !grid.failed && !(what === "view" && this.drawn === grid.key)) {
+            this.drawgrid(grid);
+        }
+        if (open && !this.shown) {
             this.ownintoview();
         }
+        this.shown = open;
     }
 
-    refresh() {
-        if (this.wanted === null) {
-            this.setup = null;
-            this.drawn = null;
-            this.table.replaceChildren();
-            this.nearest.textContent = "";
-            this.say("none");
-            return;
-        }
-        if (this.open && this.wanted.key !== this.setup?.key && this.wanted.key !== this.computing) {
-            this.compute(this.wanted);
-        }
-    }
-
-    // The 7 × 13 primaries around the report's own, one pass of the program each.
-    async compute({ answers, key }) {
-        this.computing = key;
-        this.say("working");
-        const pinions = teethsteps(answerto(answers, toothquestions.pinion), reach.pinion);
-        const bells = teethsteps(answerto(answers, toothquestions.bell), reach.bell);
-        const passes = pinions.texts.flatMap((pinion) => bells.texts.map((bell) => withteeth(answers, pinion, bell)));
-        let reports;
-        try {
-            reports = await this.passes.reports(passes);
-        } catch (error) {
-            console.error("zefro: la griglia", error);
-            this.computing = null;
-            this.say("failed");
-            return;
-        }
-        // A grid for a newer report may have begun meanwhile: it is left to finish.
-        if (this.computing === key) {
-            this.computing = null;
-        }
-        if (this.wanted?.key !== key) {
-            this.refresh();
-            return;
-        }
-        const own = { row: pinions.own, column: bells.own };
-        this.setup = { key, answers, pinions: pinions.texts, bells: bells.texts, own, reports, width: bells.texts.length };
-        this.fillchoices(reports[0]);
-        this.say("ready");
-        this.draw();
-        this.ownintoview();
-    }
-
-    // The gears as the table labels them, and its engine speeds; the rider's
-    // choice kept where the new report has it, else the top gear and cruising.
-    fillchoices(report) {
-        const gears = report.columns.map(({ label }) => label.trim());
-        // The top gear is the longest: the smallest overall ratio, as printed.
-        const ratios = report.columns.map(({ ratio }) => Number(ratio));
-        const top = ratios.indexOf(Math.min(...ratios));
-        fill(this.gear, gears, gears[this.choice.gear ?? top] ?? gears[top]);
-        const speeds = report.rows.map(({ rpm }) => String(rpm));
-        fill(this.rpm, speeds, speeds.includes(this.choice.rpm) ? this.choice.rpm : cruising);
-    }
-
-    choose() {
-        this.choice = { gear: this.gear.selectedIndex, rpm: this.rpm.value };
-        this.draw();
-        this.changed();
-    }
-
-    // The view's part of the page's address while it is shown, else null:
-    // the gear and engine speed chosen, the target as a number's text.
-    get fragment() {
-        if (!this.open) {
-            return null;
-        }
-        const speed = targetspeed(this.target.value);
-        return viewfragment({ ...this.choice, target: speed === null ? "" : this.target.value.trim().replace(",", ".") });
+    clear() {
+        this.drawn = null;
+        this.table.replaceChildren();
+        this.nearest.textContent = "";
+        fill(this.gear, [], "");
+        fill(this.rpm, [], "");
     }
 
     // The figures of the gear and engine speed chosen, as the program printed them.
-    draw() {
-        const setup = this.setup;
-        if (setup === null) {
-            return;
-        }
-        const column = this.gear.selectedIndex;
-        const row = this.rpm.selectedIndex;
-        const speed = (r, c) => setup.reports[r * setup.width + c].rows[row].speeds[column];
+    drawgrid(grid) {
+        fill(this.gear, grid.gears, grid.gears[grid.gear]);
+        fill(this.rpm, grid.rpms.map(String), String(grid.rpm));
         // Nearness is judged on the figures as printed, which the rider compares.
-        const cells = setup.pinions.flatMap((_, r) => setup.bells.map((_, c) => ({ key: `${r},${c}`, r, c, kmh: Number(speed(r, c).printed) })));
-        const target = targetspeed(this.target.value);
+        const cells = grid.cells.flatMap((row, r) => row.map((printed, c) => ({ key: `${r},${c}`, r, c, kmh: Number(printed) })));
+        const typed = this.state.target;
+        const target = targetspeed(typed);
         const near = nearestcells(cells, target);
-        const figures = { figure: (r, c) => speed(r, c).printed, near: new Set(near.map(({ key }) => key)) };
-        if (this.drawn === setup) {
+        const figures = { figure: (r, c) => grid.cells[r][c], near: new Set(near.map(({ key }) => key)) };
+        if (this.drawn === grid.key) {
             refigure(this.table, figures);
         } else {
-            drawtable(this.table, { pinions: setup.pinions, bells: setup.bells, own: setup.own, ...figures });
-            this.focusable(cellat(this.table, setup.own.row, setup.own.column));
-            this.drawn = setup;
+            drawtable(this.table, { pinions: grid.pinions, bells: grid.bells, own: grid.own, ...figures });
+            this.focusable(cellat(this.table, grid.own.row, grid.own.column));
+            this.drawn = grid.key;
+            this.shown = false;
         }
-        this.nearest.textContent = target === null ? "" : nearwords(near, setup, (r, c) => speed(r, c).printed, this.target.value.trim());
+        this.nearest.textContent = target === null ? "" : nearwords(near, grid, typed.trim());
     }
 
     // The report's own cell in the middle of the scrolling box, headers aside.
@@ -219,12 +143,12 @@ export class Grid {
 
     // A cell tapped, or Enter on it: that primary's pass in the page's run.
     pick(cell) {
-        if (cell === null || this.setup === null) {
+        const grid = this.state.grid;
+        if (cell === null || grid === null || grid.failed) {
             return;
         }
-        const { answers, pinions, bells } = this.setup;
-        const pass = withteeth(answers, pinions[Number(cell.dataset.riga)], bells[Number(cell.dataset.colonna)]);
-        this.say(runprimary(this.runs, pass) === "busy" ? "busy" : "sent");
+        const answers = primarypass(grid, Number(cell.dataset.riga), Number(cell.dataset.colonna));
+        this.state.tapped(runprimary(this.runs, grid.again, answers) === "busy" ? "busy" : "sent");
     }
 }
 
@@ -234,11 +158,13 @@ function fill(select, texts, chosen) {
     if (!same) {
         select.replaceChildren(...texts.map((text) => new Option(text, text)));
     }
-    select.value = chosen;
+    if (select.value !== chosen) {
+        select.value = chosen;
+    }
 }
 
 // The nearest cells in words: "Più vicine a 90 km/h: 14.5/50 89.9 km/h, …".
-function nearwords(near, setup, printed, typed) {
-    const named = near.map(({ r, c }) => `${setup.pinions[r]}/${setup.bells[c]} ${printed(r, c)} km/h`);
+function nearwords(near, grid, typed) {
+    const named = near.map(({ r, c }) => `${grid.pinions[r]}/${grid.bells[c]} ${grid.cells[r][c]} km/h`);
     return `Più vicine a ${typed} km/h: ${named.join(", ")}.`;
 }

@@ -1,4 +1,4 @@
-// The grid of nearby primaries on the page: its code asked for when first wanted (its view opened, or a report made and the browser idle), then told of the current run and of whether it is in view.
+// The grid of nearby primaries on the page: its code asked for when first wanted (its view opened, or a report made and the browser idle), then told of the current run, whose report's grid it computes ahead, and of whether it is in view.
 import { whenidle } from "../page/tasks.js";
 import { openingfragment } from "./gridaddress.js";
 import { loadpart } from "../page/latepart.js";
@@ -9,8 +9,8 @@ export class GridPage {
         this.runs = runs;
         this.opened = opened;
         this.open = false; // the grid's view is shown
-        this.view = null; // the Grid, once its script is in
-        this.changed = () => {}; // told when the rider chooses another gear, engine speed or target
+        this.state = null; // the grid's state (gridstate.js), once its script is in
+        this.listeners = []; // told when the rider chooses another gear, engine speed or target
         runs.listen((run) => {
             if (run.reports.length > 0) {
                 whenidle(() => this.load());
@@ -18,10 +18,15 @@ export class GridPage {
         });
     }
 
+    // `listener()` is told when the rider chooses another gear, engine speed or target.
+    listen(listener) {
+        this.listeners.push(listener);
+    }
+
     // The view's part of the page's address, or null while it is not shown.
     get fragment() {
-        if (this.view !== null) {
-            return this.view.fragment;
+        if (this.state !== null) {
+            return this.state.fragment;
         }
         return this.open ? openingfragment(this.opened) : null;
     }
@@ -31,7 +36,7 @@ export class GridPage {
         if (open) {
             this.load();
         }
-        this.view?.reveal(open);
+        this.state?.reveal(open);
     }
 
     load() {
@@ -43,15 +48,15 @@ export class GridPage {
         );
     }
 
-    // The grid's figures come from passes of the program on an instance of
-    // its own, the same compiled program the runs share.
-    made({ Grid, GridPasses }) {
-        if (this.view !== null) {
-            return;
-        }
-        const passes = new GridPasses(() => this.runs.program, () => this.runs.create());
-        this.view = new Grid(document, this.runs, passes, this.opened, () => this.changed());
-        this.runs.listen((run) => this.view.show(run));
-        this.view.reveal(this.open);
+    // The grid's figures come from one call into the program's grid module,
+    // a script of its own asked for with the grid's.
+    made({ startgrid }) {
+        this.state ??= startgrid({
+            runs: this.runs,
+            opened: this.opened,
+            open: this.open,
+            load: loadpart,
+            changed: () => this.listeners.forEach((listener) => listener()),
+        });
     }
 }

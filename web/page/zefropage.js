@@ -46,7 +46,7 @@ const grid = new GridPage(runs, openedview());
 // The run's link and the grid's view kept in the address, and a link opened
 // in this page from now on starts its run at once.
 const link = linkonpage(runs, () => grid.fragment);
-grid.changed = () => link.keepview();
+grid.listen(() => link.keepview());
 
 // The program starts at once: its WebAssembly compiles while the page draws.
 runs.start(openedlink());

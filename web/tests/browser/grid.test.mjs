@@ -214,6 +214,78 @@ describe("the target and the taps", () => {
     });
 });
 
+// Runs in the page: each text written into the grid's status from now on, in
+// window.statuswrites. The status is a live region: each write is announced.
+function watchstatus() {
+    window.statuswrites = [];
+    new MutationObserver((records) => {
+        for (const record of records) {
+            if (record.addedNodes.length > 0) {
+                window.statuswrites.push(record.target.textContent);
+            }
+        }
+    }).observe(document.getElementById("grigliastato"), { childList: true, characterData: true, subtree: true });
+}
+
+describe("the grid's words", () => {
+    const opened = suitepage();
+
+    it("are written again only when they change: a gear, an engine speed, a target or the view shown again says nothing new", async () => {
+        const { page } = opened;
+        await openlink(page, setups[0].link);
+        await showgrid(page);
+        await untilgrid(page.driver, "19", "56");
+        await page.evaluate(watchstatus);
+        await choosegrid(page.driver, "Seconda", "4500");
+        await page.click("#grigliaobiettivo");
+        await page.keyboard.type("40");
+        await page.click("#vistaterminale");
+        await showgrid(page);
+        await until(page.driver, "the target's nearest", async () => (await readgrid(page.driver)).near.length > 0);
+        assert.deepEqual(await page.evaluate(() => window.statuswrites), []);
+        // A tap, its report and the grid around it: each change of words written once.
+        await page.click('#griglia td[data-riga="3"][data-colonna="7"]');
+        await untilgrid(page.driver, "19", "57");
+        const writes = await page.evaluate(() => window.statuswrites);
+        assert.ok(writes.length >= 2, JSON.stringify(writes));
+        assert.ok(
+            writes.every((words, index) => index === 0 || words !== writes[index - 1]),
+            JSON.stringify(writes)
+        );
+    });
+
+    it("say so when the grid fails, and the grid is asked for again the next time it is shown", async () => {
+        const { page } = opened;
+        // Every instance of the program after the run's is the grid's: each
+        // fails while window.gridfails holds.
+        const planted = await page.evaluateOnNewDocument(() => {
+            const instantiate = WebAssembly.instantiate;
+            let made = 0;
+            window.gridfails = true;
+            WebAssembly.instantiate = function (...args) {
+                return ++made > 1 && window.gridfails ? Promise.reject(new Error("planted: the grid's instance")) : instantiate.apply(this, args);
+            };
+        });
+        try {
+            await openlink(page, setups[0].link);
+            await showgrid(page);
+            const failed = await until(page.driver, "the grid to fail", async () => {
+                const grid = await readgrid(page.driver);
+                return grid.status === "failed" && grid;
+            });
+            assert.deepEqual(failed.cells, []);
+            assert.match(await page.evaluate(() => document.getElementById("grigliastato").textContent), /non è riuscito/);
+            await page.evaluate(() => (window.gridfails = false));
+            await page.click("#vistaterminale");
+            await showgrid(page);
+            const grid = await untilgrid(page.driver, "19", "56");
+            assert.equal(grid.cells[grid.current[0].row][grid.current[0].column], modelcells(setups[0], modeltables(setups[0].tyre, setups[0].pinions, setups[0].bells, setups[0].layout), "Terza", "7500")[3][6]);
+        } finally {
+            await page.removeScriptToEvaluateOnNewDocument(planted.identifier);
+        }
+    });
+});
+
 describe("the grid on a phone held upright", () => {
     it("has cells a finger's size, its headers in view, the report's own cell shown", async () => {
         const { launch } = await import("../harness/chromium.mjs");
