@@ -72,7 +72,8 @@ if (grid.opened !== null) {
 // Each report's table in the log named after its primary, as the program handed it over.
 runs.listen((run) => run.reports.length > 0 && logview.namereport(run.reports.at(-1)));
 
-// The report panel's script (the chart, the report's copy and share) waits
+// The report panel's script (the chart, the report's copy and share, the
+// sheet to print and the chart's picture) and its stylesheet wait
 // until the program first waits for the rider and the browser is idle: a
 // phone upright shows none of it at first, and nothing before the pause needs
 // it. Opening the chart's view asks for it at once. Each part hears of the
@@ -80,14 +81,16 @@ runs.listen((run) => run.reports.length > 0 && logview.namereport(run.reports.at
 runs.firstwait.then(() => whenidle(wantchart));
 
 function wantchart() {
-    loadpart("chart").then(
-        ({ Chart, sharereports }) => {
+    loadpart("chart", { style: true }).then(
+        ({ Chart, sharereports, printsheet }) => {
             if (chart === null) {
                 chart = new Chart();
                 const share = sharereports(link.link);
+                const sheet = printsheet();
                 runs.listen((run) => {
                     chart.show(run.reports);
                     share(run.lasttext);
+                    sheet(run.reports, run.lasttext);
                 });
             }
         },
