@@ -23,7 +23,7 @@ followvisualviewport(document.documentElement);
 measureadvance(log);
 
 const logview = new LogView(log);
-let chart = null; // the chart, once the report panel's script is in
+let chart = null; // the report panel's listener, once its script is in
 const runs = new Runs(compileprogram, logview, { notice: document.getElementById("avviso"), again });
 // The field's keyboard follows what the program waits for.
 const answers = new AnswerField({ form, field, log }, runs.rider);
@@ -82,16 +82,10 @@ runs.firstwait.then(() => whenidle(wantchart));
 
 function wantchart() {
     loadpart("chart", { style: true }).then(
-        ({ Chart, sharereports, printsheet }) => {
+        ({ reportpanel }) => {
             if (chart === null) {
-                chart = new Chart();
-                const share = sharereports(link.link);
-                const sheet = printsheet();
-                runs.listen((run) => {
-                    chart.show(run.reports);
-                    share(run.lasttext);
-                    sheet(run.reports, run.lasttext);
-                });
+                chart = reportpanel(link.link);
+                runs.listen(chart);
             }
         },
         // Asked for again the next time the chart is opened: nothing is lost,
