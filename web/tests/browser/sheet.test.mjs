@@ -52,27 +52,37 @@ async function showview(page, view) {
 const controltexts = (page) =>
     page.evaluate(() => [...document.querySelectorAll("nav button, #riga button, #proposte button, #azioni button, footer button")].map((button) => button.textContent.trim()));
 
-describe("the printed sheet", () => {
-    let browser;
-    let server;
-    let origin;
+// A browser and the site on a loopback host, for the tests of a suite.
+function hostedsite() {
+    const hosted = {};
     before(async () => {
-        browser = await launch();
-        server = await statichost(sitedir);
-        origin = `http://127.0.0.1:${server.address().port}/`;
+        hosted.browser = await launch();
+        hosted.server = await statichost(sitedir);
+        hosted.origin = `http://127.0.0.1:${hosted.server.address().port}/`;
     });
     after(async () => {
-        server?.close();
-        await browser?.close();
+        hosted.server?.close();
+        await hosted.browser?.close();
     });
+    return hosted;
+}
+
+// A tab (chromiumtab's options) past the pause, the passes `typed` answered, and the sheet drawn.
+async function reported(hosted, options, typed = answers, count = 2) {
+    const page = await chromiumtab(hosted.browser, { url: hosted.origin, ...options });
+    await untilwaiting(page.driver);
+    await page.keyboard.press("Enter");
+    await play(page.driver, typed);
+    await untilsheet(page, count);
+    return page;
+}
+
+describe("the printed sheet", () => {
+    const hosted = hostedsite();
 
     for (const { name, options } of devices) {
         it(`from ${name}, in each view, is one A4 page: the last report whole, the chart of both setups, no control and no other line of the log`, async () => {
-            const page = await chromiumtab(browser, { url: origin, ...options });
-            await untilwaiting(page.driver);
-            await page.keyboard.press("Enter");
-            await play(page.driver, answers);
-            await untilsheet(page, 2);
+            const page = await reported(hosted, options);
             const controls = await controltexts(page);
             assert.ok(controls.includes("Stampa") && controls.includes("Immagine"), controls.join(", "));
             const earlier = textlines(first).filter((line) => !textlines(last).includes(line));
@@ -98,13 +108,9 @@ describe("the printed sheet", () => {
     }
 
     it("holds a table of five columns, the short fourth beside the fourth, as wide as the program printed it", async () => {
-        const page = await chromiumtab(browser, { url: origin, width: 390, height: 844, phone: true });
         const comparison = "circumference-comparison-table";
         const [report] = nativereports(comparison);
-        await untilwaiting(page.driver);
-        await page.keyboard.press("Enter");
-        await play(page.driver, nativecase(comparison).answers.slice(0, -1));
-        await untilsheet(page, 1);
+        const page = await reported(hosted, { width: 390, height: 844, phone: true }, nativecase(comparison).answers.slice(0, -1), 1);
         const pages = pdfpages(await page.pdf({ format: "A4" }));
         assert.equal(pages.length, 1);
         const lines = pages[0].map(squeeze);
@@ -139,29 +145,14 @@ async function checkpicture(page, bytes) {
 }
 
 describe("the chart as a picture", () => {
-    let browser;
-    let server;
-    let origin;
-    before(async () => {
-        browser = await launch();
-        server = await statichost(sitedir);
-        origin = `http://127.0.0.1:${server.address().port}/`;
-    });
-    after(async () => {
-        server?.close();
-        await browser?.close();
-    });
+    const hosted = hostedsite();
 
     it("is downloaded as zefro-PINION-BELL.png where the browser cannot share files", async () => {
         const folder = mkdtempSync(path.join(tmpdir(), "zefro-picture-"));
         try {
-            const page = await chromiumtab(browser, { url: origin });
+            const page = await reported(hosted, {});
             const client = await page.createCDPSession();
             await client.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
-            await untilwaiting(page.driver);
-            await page.keyboard.press("Enter");
-            await play(page.driver, answers);
-            await untilsheet(page, 2);
             await page.click("#immagine");
             await until(page.driver, "the picture to be downloaded", () => readdirSync(folder).includes("zefro-14-50.png"));
             await checkpicture(page, readFileSync(path.join(folder, "zefro-14-50.png")));
@@ -174,8 +165,7 @@ describe("the chart as a picture", () => {
     });
 
     it("is shared as a PNG file where the browser can share files", async () => {
-        const page = await chromiumtab(browser, {
-            url: origin,
+        const page = await reported(hosted, {
             phone: true,
             width: 390,
             height: 844,
@@ -187,10 +177,6 @@ describe("the chart as a picture", () => {
                 };
             },
         });
-        await untilwaiting(page.driver);
-        await page.keyboard.press("Enter");
-        await play(page.driver, answers);
-        await untilsheet(page, 2);
         await page.click("#vistagrafico");
         await page.tap("#immagine");
         await until(page.driver, "the share sheet to take the picture", () => page.evaluate(() => window.sharedpicture !== undefined));
