@@ -83,6 +83,11 @@ describe("the printed sheet", () => {
     for (const { name, options } of devices) {
         it(`from ${name}, in each view, is one A4 page: the last report whole, the chart of both setups, no control and no other line of the log`, async () => {
             const page = await reported(hosted, options);
+            // Laid out out of sight, the sheet gives the page nothing to scroll.
+            assert.deepEqual(
+                await page.evaluate(() => [document.documentElement.scrollHeight, document.documentElement.scrollWidth]),
+                [options.height, options.width]
+            );
             const controls = await controltexts(page);
             assert.ok(controls.includes("Stampa") && controls.includes("Immagine"), controls.join(", "));
             const earlier = textlines(first).filter((line) => !textlines(last).includes(line));
