@@ -11,6 +11,9 @@ export function printsheet(doc = document) {
     const outcome = doc.getElementById("esito");
 
     print.addEventListener("click", () => window.print());
+    // A print asked for before the sheet's next frame (the browser's own, a
+    // tab in the background) finds its chart drawn all the same.
+    window.addEventListener("beforeprint", () => sheet.draw());
     picture.addEventListener("click", () => {
         sheet.draw();
         const name = picturename(sheet.last);
