@@ -23,7 +23,7 @@ followvisualviewport(document.documentElement);
 measureadvance(log);
 
 const logview = new LogView(log);
-let chart = null; // the chart, once the report panel's script is in
+let chart = null; // the report panel's listener, once its script is in
 const runs = new Runs(compileprogram, logview, { notice: document.getElementById("avviso"), again });
 // The field's keyboard follows what the program waits for.
 const answers = new AnswerField({ form, field, log }, runs.rider);
@@ -75,7 +75,8 @@ if (grid.opened !== null) {
 // Each report's table in the log named after its primary, as the program handed it over.
 runs.listen((run) => run.reports.length > 0 && logview.namereport(run.reports.at(-1)));
 
-// The report panel's script (the chart, the report's copy and share) waits
+// The report panel's script (the chart, the report's copy and share, the
+// sheet to print and the chart's picture) and its stylesheet wait
 // until the program first waits for the rider and the browser is idle: a
 // phone upright shows none of it at first, and nothing before the pause needs
 // it. Opening the chart's view asks for it at once. Each part hears of the
@@ -83,15 +84,11 @@ runs.listen((run) => run.reports.length > 0 && logview.namereport(run.reports.at
 runs.firstwait.then(() => whenidle(wantchart));
 
 function wantchart() {
-    loadpart("chart").then(
-        ({ Chart, sharereports }) => {
+    loadpart("chart", { style: true }).then(
+        ({ reportpanel }) => {
             if (chart === null) {
-                chart = new Chart();
-                const share = sharereports(link.link);
-                runs.listen((run) => {
-                    chart.show(run.reports);
-                    share(run.lasttext);
-                });
+                chart = reportpanel(link.link);
+                runs.listen(chart);
             }
         },
         // Asked for again the next time the chart is opened: nothing is lost,

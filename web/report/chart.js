@@ -1,10 +1,9 @@
 // The chart beside the program's log: every gear's km/h against engine speed for the last report, the one before it faint behind, a table row read under the pointer.
-import { drawaxes } from "./chartaxes.js";
+import { drawchart } from "./chartdraw.js";
 import { ChartLegend } from "./chartlegend.js";
-import { drawnames, drawnone, drawreport, drawrow } from "./chartlines.js";
+import { drawrow } from "./chartlines.js";
 import { ChartReadout } from "./chartreadout.js";
 import { nearestrow, steprow } from "./chartrows.js";
-import { plotarea } from "./chartscale.js";
 
 export class Chart {
     constructor(doc = document) {
@@ -63,15 +62,7 @@ export class Chart {
             return;
         }
         this.svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
-        this.plot.replaceChildren();
-        this.area = plotarea(width, height, this.shown);
-        drawaxes(this.area, this.plot);
-        this.shown.forEach((report, index) => drawreport(report, this.area, index < this.shown.length - 1, this.plot));
-        if (this.last === undefined) {
-            drawnone(this.area, this.plot);
-        } else {
-            drawnames(this.last, this.area, this.plot);
-        }
+        this.area = drawchart(this.plot, width, height, this.shown);
         this.drawreading();
     }
 

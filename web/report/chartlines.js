@@ -1,11 +1,11 @@
 // The reports drawn on the axes: each gear a line, the last report's gears named at their ends, the row being read marked; or a note that there is no report yet.
 import { drawable } from "./chartscale.js";
-import { colour, isshort, setupname } from "./chartnames.js";
+import { colour, isshort, screenpalette, setupname } from "./chartnames.js";
 import { element, round, text } from "./chartsvg.js";
 
 // Each gear a line through its table rows; a row whose speed the axis cannot
 // hold (not a finite number, or an absurd one) has no point.
-export function drawreport(report, area, previous, parent) {
+export function drawreport(report, area, previous, parent, palette = screenpalette) {
     const group = element(
         "g",
         { class: previous ? "prospetto precedente" : "prospetto", role: "group", "aria-label": (previous ? "Prospetto precedente " : "Prospetto ") + setupname(report) },
@@ -16,7 +16,7 @@ export function drawreport(report, area, previous, parent) {
             .map((row) => [row.rpm, row.speeds[index].kmh])
             .filter(([, kmh]) => drawable(kmh))
             .map(([rpm, kmh]) => `${round(area.x(rpm))},${round(area.y(kmh))}`);
-        const line = element("polyline", { points: points.join(" "), stroke: colour(report, index), role: "graphics-symbol", "aria-label": column.label }, group);
+        const line = element("polyline", { points: points.join(" "), stroke: colour(report, index, palette), role: "graphics-symbol", "aria-label": column.label }, group);
         if (isshort(report, index)) {
             line.setAttribute("stroke-dasharray", "8 5");
         }
@@ -25,7 +25,7 @@ export function drawreport(report, area, previous, parent) {
 }
 
 // The last report's gears named at their right end, pushed apart so that no two overlap.
-export function drawnames(report, area, parent) {
+export function drawnames(report, area, parent, palette = screenpalette) {
     const names = element("g", { class: "nomi", "aria-hidden": "true" }, parent);
     const ends = report.columns
         .map((column, index) => ({ column, index, kmh: report.rows.at(-1).speeds[index].kmh }))
@@ -36,7 +36,7 @@ export function drawnames(report, area, parent) {
     for (const end of ends) {
         const y = Math.max(end.y + 4, below + 14);
         below = y;
-        text(end.column.label, { x: area.right + 6, y: round(y), fill: colour(report, end.index) }, names);
+        text(end.column.label, { x: area.right + 6, y: round(y), fill: colour(report, end.index, palette) }, names);
     }
 }
 

@@ -1,5 +1,4 @@
-// The report panel's script on its own, the chart and the report's copy and share: it leaves them on its own element, for the page that asked for it (latepart.js), rather than in a global.
-import { Chart } from "./chart.js";
-import { sharereports } from "./reportshare.js";
+// The report panel's script on its own (the chart, the report's copy and share, the sheet to print and the chart's picture): it leaves the panel on its own element, for the page that asked for it (latepart.js), rather than in a global.
+import { reportpanel } from "./reportpanel.js";
 
-document.currentScript.zefropart = { Chart, sharereports };
+document.currentScript.zefropart = { reportpanel };

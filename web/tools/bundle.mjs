@@ -151,10 +151,11 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
             // The grid of nearby primaries, a script and stylesheet of their
             // own that the page asks for only when the grid is first wanted.
             { entry: "grid/gridscript.js", styles: ["./grid/grid.css"], name: "grid" },
-            // The report panel (the chart, the report's copy and share), asked
-            // for once the program first waits for the rider, or when the rider
-            // opens the chart: nothing a first visit needs before the pause.
-            { entry: "report/chartscript.js", styles: [], name: "chart" },
+            // The report panel (the chart, the report's copy and share, the
+            // sheet to print and its stylesheet), asked for once the program
+            // first waits for the rider, or when the rider opens the chart:
+            // nothing a first visit needs before the pause.
+            { entry: "report/chartscript.js", styles: ["./report/sheet.css"], name: "chart" },
         ],
         site,
         maps,

@@ -1,0 +1,48 @@
+// The sheet's two buttons beside copy and share: "Stampa" prints the page (the print stylesheet leaves the sheet alone on the paper), "Immagine" gives the chart as a PNG, shared as a file where the browser can share one (a phone), else downloaded.
+import { ReportSheet } from "./sheet.js";
+import { chartpicture, picturename } from "./picture.js";
+
+// Returns a function that shows the current run's reports and the last one's text on the sheet.
+export function printsheet(doc = document) {
+    const sheet = new ReportSheet(doc);
+    const window = doc.defaultView;
+    const print = doc.getElementById("stampa");
+    const picture = doc.getElementById("immagine");
+    const outcome = doc.getElementById("esito");
+
+    print.addEventListener("click", () => window.print());
+    // A print asked for before the sheet's next frame (the browser's own, a
+    // tab in the background) finds its chart drawn all the same.
+    window.addEventListener("beforeprint", () => sheet.draw());
+    picture.addEventListener("click", () => {
+        sheet.draw();
+        const name = picturename(sheet.last);
+        const file = new window.File([chartpicture(sheet)], name, { type: "image/png" });
+        if (typeof window.navigator.canShare === "function" && window.navigator.canShare({ files: [file] })) {
+            window.navigator.share({ files: [file], title: "Grafico di zefro" }).then(
+                () => (outcome.textContent = ""),
+                // Closing the share sheet is no failure.
+                (error) => error.name !== "AbortError" && (outcome.textContent = "Il browser non ha permesso di condividere.")
+            );
+        } else {
+            download(file, doc);
+            outcome.textContent = `Immagine scaricata: ${name}.`;
+        }
+    });
+
+    return (reports, text) => {
+        sheet.show(reports, text);
+        print.disabled = text === null;
+        picture.disabled = text === null;
+    };
+}
+
+function download(file, doc) {
+    const address = URL.createObjectURL(file);
+    const link = doc.createElement("a");
+    link.href = address;
+    link.download = file.name;
+    link.click();
+    // Let go once the browser has taken the file: at once, some would drop the download.
+    setTimeout(() => URL.revokeObjectURL(address), 60_000);
+}
