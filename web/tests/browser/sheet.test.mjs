@@ -38,7 +38,7 @@ const untilsheet = (page, count) =>
         page.evaluate(
             (count) =>
                 document.querySelectorAll("#foglio g.prospetto").length === count &&
-                document.querySelector("#foglio .testo").textContent.includes(window.zefropage.reports.at(-1).text.split("\n")[0]),
+                document.querySelector("#foglio .testo").textContent.includes(`primaria ${window.zefropage.reports.at(-1).pinion}/${window.zefropage.reports.at(-1).bell}.`),
             count
         )
     );
