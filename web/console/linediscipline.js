@@ -12,6 +12,8 @@ export class LineDiscipline {
         this.readable = []; // Uint8Array chunks the program has not taken yet
         this.readers = []; // resolvers of read() calls waiting for bytes
         this.inkeymode = false;
+        this.holding = false; // the pause is shown ahead of the program: its key is to be held
+        this.held = null; // the key pressed at it, for the program's pause
         this.atend = false;
         this.fornumber = false; // the program's next read is for a number
     }
@@ -55,9 +57,17 @@ export class LineDiscipline {
     }
 
     // One key in key mode: readable at once, not echoed. Enter is a line end.
+    // Held, where the pause is shown ahead of the program.
     sendkey(key) {
-        if (!this.atend) {
-            this.deliver(this.encoder.encode(key === "\r" ? "\n" : key));
+        const bytes = this.encoder.encode(key === "\r" ? "\n" : key);
+        if (this.atend) {
+            return;
+        } else if (this.holding) {
+            this.held = bytes;
+            this.holding = false;
+            this.inkeymode = false;
+        } else {
+            this.deliver(bytes);
         }
     }
 
@@ -65,6 +75,16 @@ export class LineDiscipline {
     // for answers.
     setkeymode(on) {
         this.inkeymode = on;
+        this.holding = false;
+    }
+
+    // The program's pause is shown before the program runs (the page's first
+    // screen): key mode until the rider's first key, which is held for the
+    // pause, lines typed after it being answers, as at a terminal whose
+    // rider types ahead.
+    holdkey() {
+        this.inkeymode = true;
+        this.holding = true;
     }
 
     // What the program's next read is for: "number" or "character". Where a
@@ -85,6 +105,11 @@ export class LineDiscipline {
     // The next readable bytes; waits for some when there are none. An empty
     // array means the input has ended.
     read() {
+        if (this.inkeymode && this.held !== null) {
+            const key = this.held;
+            this.held = null;
+            return Promise.resolve(key);
+        }
         if (this.readable.length > 0 || this.atend) {
             return Promise.resolve(this.takewaiting());
         }

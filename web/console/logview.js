@@ -1,6 +1,7 @@
 // The program's output as the page's own text: lines in a log element, prose wrapping at spaces, lines in columns kept whole and shrunk to fit, the rider's answers echoed after their questions.
 import { AnsiText } from "./ansitext.js";
 import { Announcer } from "./announcer.js";
+import { bytesattribute, decodebytes, pairnodes } from "./firstscreen.js";
 import { cutat, isbannerrow, istablerow, linekind, tablecuts } from "./linekinds.js";
 
 // The lines a long session keeps, as a terminal's scrollback would.
@@ -29,14 +30,22 @@ function unread(text) {
 }
 
 export class LogView {
-    // `element` is the log (role="log"), emptied here. It is not a live
-    // region itself: what a screen reader is told as output comes goes to
-    // the status element its data-annunci names (announcer.js).
+    // `element` is the log (role="log"), emptied here unless it holds the
+    // first screen the page was built with, which is taken over. It is not a
+    // live region itself: what a screen reader is told as output comes goes
+    // to the status element its data-annunci names (announcer.js).
     constructor(element) {
         this.element = element;
         this.ansi = new AnsiText();
         this.announcer = new Announcer(document.getElementById(element.dataset.annunci));
-        this.reset();
+        this.ahead = null; // the first screen, shown ahead of the program
+        const built = decodebytes(element.getAttribute(bytesattribute) ?? "");
+        element.removeAttribute(bytesattribute);
+        if (built === null || built.length === 0) {
+            this.clear();
+        } else {
+            this.takeover(built);
+        }
         // Whether the reader is at the newest line: told by their scrolling,
         // never measured as the program writes (a measure then would lay the
         // log out again at every write). A reader there stays there as lines
@@ -81,8 +90,63 @@ export class LogView {
         }
     }
 
-    // A new run: an empty log.
+    // The first screen the page was built with (firstscreen.js): its bytes
+    // are laid out again, out of sight, so that this log's state is what
+    // writing them leaves; the nodes shown are kept and stand for those laid
+    // out, when they are the same. Otherwise (a page built from another
+    // program) the ones laid out now take their place. Until the program has
+    // written the same bytes, they add nothing (write()).
+    takeover(bytes) {
+        const shown = this.element;
+        this.element = shown.ownerDocument.createElement(shown.tagName);
+        this.clear();
+        this.write(bytes);
+        const drawn = this.element;
+        this.element = shown;
+        const pairs = pairnodes(shown, drawn);
+        if (pairs === null) {
+            shown.replaceChildren(...drawn.childNodes);
+        } else {
+            this.carry(pairs);
+        }
+        this.ahead = { bytes, at: 0, echoes: [] };
+    }
+
+    // What the log keeps on its nodes and of them, moved from each node laid
+    // out to the shown one it stands for.
+    carry(pairs) {
+        for (const [drawn, shown] of pairs) {
+            if (drawn.zefrotext !== undefined) {
+                shown.zefrotext = drawn.zefrotext;
+            }
+            if (drawn.zefrotable) {
+                shown.zefrotable = { ...drawn.zefrotable, header: pairs.get(drawn.zefrotable.header) };
+            }
+            if (drawn.style?.getPropertyValue?.("--colonne")) {
+                shown.style.setProperty("--colonne", drawn.style.getPropertyValue("--colonne"));
+            }
+        }
+        this.open = this.open && pairs.get(this.open);
+        this.lasttable = this.lasttable && pairs.get(this.lasttable);
+    }
+
+    // Whether the log shows the first screen ahead of the program, which has
+    // written none of it yet: the program's pause, its prompt up.
+    get showsahead() {
+        return this.ahead !== null && this.ahead.at === 0;
+    }
+
+    // A new run: an empty log; the first screen the page was built with
+    // stays while no run has written to it, nor the rider answered.
     reset() {
+        if (this.showsahead && this.ahead.echoes.length === 0) {
+            return;
+        }
+        this.ahead = null;
+        this.clear();
+    }
+
+    clear() {
         this.element.replaceChildren();
         this.ansi.reset();
         this.open = null; // the line being written, not ended yet
@@ -95,11 +159,41 @@ export class LogView {
     // What the program wrote: bytes or a string. Answers the plain text it
     // added to the log: no escape or control sequences.
     write(data) {
+        if (this.ahead !== null) {
+            return this.writeahead(typeof data === "string" ? new TextEncoder().encode(data) : data);
+        }
         const pieces = this.ansi.feed(data);
         if (pieces.length > 0) {
             this.keepingend(() => pieces.forEach(({ text, colour }) => this.add(text, colour, false)));
         }
         return pieces.map((piece) => piece.text).join("");
+    }
+
+    // The program's bytes while the first screen is shown ahead of it: those
+    // the screen was made of add nothing. Any other ends it: the log is then
+    // made of what the program wrote, the program's output winning, and the
+    // rider's lines echoed meanwhile come after it, none lost.
+    writeahead(bytes) {
+        const { bytes: shown, at, echoes } = this.ahead;
+        const size = Math.min(bytes.length, shown.length - at);
+        let same = 0;
+        while (same < size && bytes[same] === shown[at + same]) {
+            ++same;
+        }
+        if (same === size) {
+            this.ahead.at += size;
+            if (this.ahead.at < shown.length) {
+                return "";
+            }
+            this.ahead = null;
+            return this.write(bytes.subarray(size));
+        }
+        this.ahead = null;
+        this.clear();
+        this.write(shown.subarray(0, at));
+        const text = this.write(bytes);
+        echoes.forEach((echoed) => this.echo(echoed));
+        return text;
     }
 
     // Names the table of the report just printed after its primary, from
@@ -113,6 +207,7 @@ export class LogView {
     // The rider's answer, shown where a terminal echoes it: after whatever
     // the program wrote last, ending the line.
     echo(text) {
+        this.ahead?.echoes.push(text);
         this.keepingend(() => this.add(text + "\n", "risposta", true));
     }
 
@@ -136,8 +231,13 @@ export class LogView {
                 this.announcer.written(ended ? part + "\n" : part);
             }
             if (part !== "") {
+                const last = line.lastChild;
                 if (style === "") {
                     line.append(part);
+                } else if (!ridertext && last?.nodeType === 1 && last.className === style) {
+                    // The same colour as the text before it on the line: one
+                    // span, wherever the program's writes fell.
+                    last.append(part);
                 } else {
                     const span = document.createElement("span");
                     span.className = style;

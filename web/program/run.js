@@ -218,6 +218,12 @@ export class Run {
         this.line.sendkey(key);
     }
 
+    // The program's pause is shown before it runs: the rider's first key is
+    // held for it (linediscipline.js).
+    holdkey() {
+        this.line.holdkey();
+    }
+
     get ended() {
         return this.state === "ended" || this.state === "aborted" || this.state === "unstarted";
     }

@@ -51,6 +51,11 @@ export class Runs {
         this.current = run;
         ++this.runs;
         this.view.reset();
+        // The first screen the page was built with shows the program's pause
+        // before the program runs: a key pressed there is kept for it.
+        if (this.view.showsahead) {
+            run.holdkey();
+        }
         this.tell("expect", "character");
         this.tell("waiting", null);
         this.status(run);

@@ -2,11 +2,11 @@
 // (and, where the engine allows it, opened from disk), played as a rider would.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { appendFileSync, cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { sitedir, siteurl } from "../harness/site.mjs";
-import { askedon, keyboards, version, lastline, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "../harness/transcripts.mjs";
+import { askedon, keyboards, version, lastline, nativecase, nativereports, pastedtranscript, reportsin, questions, shownspan, typedtranscript } from "../harness/transcripts.mjs";
 import { assertlines, readchart } from "../harness/chartread.mjs";
 import { restingfield } from "../harness/logpage.mjs";
 import { wasmscript } from "../../tools/wasmscript.mjs";
@@ -57,6 +57,30 @@ const heldprogram = `
     createZefro = (options) => started.then(() => create(options));
 })();
 `;
+
+// The site's page with its log empty, as it was before the build wrote the
+// program's first screen into it: the page draws that screen itself.
+function withoutfirstscreen(folder) {
+    const page = path.join(folder, "index.html");
+    const html = readFileSync(page, "utf8").replace(/(<div id="registro"[^>]*?) data-avvio="[^"]*">[^]*?<\/div>(\s*<form id="riga")/, "$1></div>$2");
+    assert.ok(!html.includes("data-avvio"), "the first screen is taken out");
+    writeFileSync(page, html);
+}
+
+// Runs in the page: the log's markup, its blocks' inline sizes aside (the
+// stylesheet gives them in the markup the site is built with), and where
+// each of its lines is within it.
+function logshape() {
+    const log = document.getElementById("registro");
+    const copy = log.cloneNode(true);
+    copy.querySelectorAll("[style]").forEach((element) => element.removeAttribute("style"));
+    const box = log.getBoundingClientRect();
+    const lines = [...log.querySelectorAll(".riga")].map((line) => {
+        const { left, top, width, height } = line.getBoundingClientRect();
+        return [left - box.left, top - box.top + log.scrollTop, width, height].map((each) => Math.round(each * 10) / 10).join(" ");
+    });
+    return { markup: copy.innerHTML, lines };
+}
 
 // Past the start-up pause, to the first question.
 async function tofirstquestion(driver) {
@@ -126,6 +150,7 @@ export function crossengine(name, engine, places) {
         sites.built = { folder: sitedir };
         sites.stub = sitecopy((program) => cpSync(new URL("../stub/zefro-web.js", import.meta.url), program));
         sites.held = sitecopy((program) => appendFileSync(program, heldprogram));
+        sites.drawn = sitecopy((program, folder) => withoutfirstscreen(folder));
         sites.broken = sitecopy(breakprogram);
         for (const site of Object.values(sites)) {
             site.host = await statichost(site.folder, { folder: "/zefro/", nostore: true });
@@ -165,17 +190,37 @@ export function crossengine(name, engine, places) {
                 assert.deepEqual(driver.errors, []);
             });
 
-            it("keeps the answers typed before the program starts for the questions after the pause", async () => {
+            it("shows the first screen it was built with, and keeps its very nodes and places once the program writes it", async () => {
                 await openpage(driver, url(sites.held));
-                // Two whole answers and one unfinished.
+                // Before the program runs: the pause's prompt, the page waiting for its key.
+                assert.equal(await cursorline(driver), pauseprompt);
+                assert.equal((await pagestate(driver)).keymode, true);
+                await driver.evaluate(() => document.fonts.ready);
+                const built = await driver.evaluate(logshape);
+                await driver.evaluate(() => (window.firstnodes = [...document.querySelectorAll("#registro *")]));
+                await driver.evaluate(() => window.zefrogo());
+                await untilwaiting(driver);
+                assert.deepEqual(await driver.evaluate(logshape), built);
+                assert.equal(await driver.evaluate(() => window.firstnodes.every((node) => node.isConnected)), true, "no node drawn again");
+                // The page's own drawing of the program's first bytes, where
+                // the page holds none, is the markup the site was built with.
+                await openpage(driver, url(sites.drawn));
+                await untilwaiting(driver);
+                await driver.evaluate(() => document.fonts.ready);
+                assert.deepEqual(await driver.evaluate(logshape), built);
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("holds a key pressed at the first screen for the pause, and the answers typed after it for the questions", async () => {
+                await openpage(driver, url(sites.held));
+                // The pause's key at the first sight of its prompt, then two
+                // whole answers and one unfinished.
+                await driver.press("x");
                 await typeline(driver, "s");
                 await typeline(driver, "128");
                 await typeline(driver, "14");
                 await driver.press("5");
                 await driver.evaluate(() => window.zefrogo());
-                await untilwaiting(driver);
-                assert.equal(await cursorline(driver), pauseprompt);
-                await driver.press("x");
                 await untilwaiting(driver);
                 const screen = await screenlines(driver);
                 assert.ok(screen.some((line) => line.includes(title)), screen.join("\n"));
@@ -188,6 +233,19 @@ export function crossengine(name, engine, places) {
                 assert.equal(await cursorline(driver), questions[8]);
                 await typeline(driver, "4");
                 await untilshown(driver, "Hai scelto la primaria 14/50.");
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("runs a whole pass typed at once after the first screen's key, its report's rows the native program's", async () => {
+                const native = nativecase("inch-tyre-four-speed");
+                await openpage(driver, url());
+                await driver.press("Enter");
+                for (const text of native.answers) {
+                    await typeline(driver, text);
+                }
+                await untilshown(driver, lastline);
+                const reports = reportsin(await screenlines(driver)).map(({ labels, rows }) => ({ labels, rows }));
+                assert.deepEqual(reports, nativereports(native.name ?? "inch-tyre-four-speed").map(({ labels, rows }) => ({ labels, rows })));
                 assert.deepEqual(driver.errors, []);
             });
 
