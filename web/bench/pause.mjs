@@ -1,5 +1,6 @@
-// The program's first pause, as the benches see it on any of the pages they load: the prompt in the text of the log (#registro), or of the rows of an xterm.js terminal (the page before the line console, and the reference page).
+// The program's first pause, as the benches see it on any of the pages they load: the prompt in the text of the log (#registro), or of the rows of an xterm.js terminal (the reference page); and the title screen a key there brings.
 export const pauseprompt = "Premere un tasto per continuare . . . ";
+const titleline = /Versione \d/;
 
 // Runs in the page: whether the pause prompt is shown.
 export function pauseshown(prompt) {
@@ -12,15 +13,30 @@ export async function untilpause(page, timeout = 60000) {
     await page.waitForFunction(pauseshown, { timeout, polling: "mutation" }, pauseprompt);
 }
 
-// To run in the page before its scripts: window.pausepromptshown resolves to
-// the page's clock (performance.now) when the prompt first shows.
-export const watchpause = `window.pausepromptshown = new Promise((resolve) => {
-    const shown = ${pauseshown};
-    const observer = new MutationObserver(() => {
-        if (shown(${JSON.stringify(pauseprompt)})) {
-            observer.disconnect();
-            resolve(performance.now());
+// To run in the page before its scripts. window.pausepromptshown resolves to
+// the page's clock (performance.now) at the first frame drawn with the
+// prompt in the page: in the markup the page came with, a frame is drawn
+// only once the scripts ahead of it have run. window.titleshown resolves to
+// the milliseconds from the page's first key to the first frame drawn with
+// the title screen.
+export const watchpause = `{
+    const whenshown = (shown) => new Promise((resolve) => {
+        const frame = () => requestAnimationFrame(() => resolve(performance.now()));
+        if (shown()) {
+            frame();
+            return;
         }
+        const observer = new MutationObserver(() => {
+            if (shown()) {
+                observer.disconnect();
+                frame();
+            }
+        });
+        observer.observe(document, { childList: true, subtree: true, characterData: true });
     });
-    observer.observe(document, { childList: true, subtree: true, characterData: true });
-});`;
+    window.pausepromptshown = whenshown(() => (${pauseshown})(${JSON.stringify(pauseprompt)}));
+    const key = new Promise((resolve) => addEventListener("keydown", (event) => resolve(event.timeStamp), { capture: true, once: true }));
+    window.titleshown = key.then((pressed) =>
+        whenshown(() => ${titleline}.test(document.getElementById("registro")?.textContent ?? "")).then((shown) => shown - pressed)
+    );
+}`;

@@ -24,6 +24,6 @@ export async function referencesite(site) {
     });
     await bundlestyles(["@xterm/xterm/css/xterm.css", "./bench/reference.css"], path.join(dir, "reference.css"), packages);
     copyFileSync(path.join(bench, "reference.html"), path.join(dir, "index.html"));
-    writeFileSync(path.join(dir, "starttext.js"), `var starttext = ${JSON.stringify(starttext())};\n`);
+    writeFileSync(path.join(dir, "starttext.js"), `var starttext = ${JSON.stringify(starttext(site))};\n`);
     return dir;
 }
