@@ -1,4 +1,4 @@
-// What a first visit to each hosted site transfers until the program's first pause, as the browser counts it: each request begun before the pause prompt shows, its encoded (gzip) body and headers, from resource timing. What the page asks for once the pause is up (the report panel's script) is not counted.
+// What a first visit to each hosted site transfers until the program's first pause, as the browser counts it: each request begun before the first frame with the pause prompt, its encoded (gzip) body and headers, from resource timing; then until a key pressed at that moment is answered, the title screen drawn. What the page asks for once the pause is up (the report panel's script) is not counted.
 // Usage: node web/bench/transfer.mjs [SITE...]   (SITE defaults to build/web/site; served over http with gzip from a sub-folder, on a 412×823 phone)
 // Budget: 140 KB (of 1024 bytes).
 import { launch } from "../tools/chromium.mjs";
@@ -9,7 +9,9 @@ import { benchargs } from "./sites.mjs";
 const budget = 140 * 1024;
 const { sites } = benchargs();
 
-// Each request of a first visit until the pause: [{ name, transfer, body }].
+// Each request of a first visit until the pause's first frame, then until
+// the title screen that a key pressed at that moment brings (the first key
+// answered): { pause: [{ name, transfer, body }], key: [...] }.
 async function firstvisit(browser, url) {
     const context = await browser.createBrowserContext();
     try {
@@ -18,16 +20,25 @@ async function firstvisit(browser, url) {
         await page.evaluateOnNewDocument(watchpause);
         await page.goto(url);
         await untilpause(page);
-        return await page.evaluate(async () => {
-            const shown = await window.pausepromptshown;
-            return [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
-                .filter((entry) => entry.startTime <= shown)
-                .map((entry) => ({
-                    name: entry.name.split("/").pop() || "(page)",
-                    transfer: entry.transferSize,
-                    body: entry.encodedBodySize,
-                }));
-        });
+        const shown = await page.evaluate(() => window.pausepromptshown);
+        await page.keyboard.press("Enter");
+        // The page's clock once the title screen is drawn.
+        const answered = await page.evaluate(() => window.titleshown.then(() => performance.now()));
+        return await page.evaluate(
+            (limits) => {
+                const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+                const until = (limit) =>
+                    entries
+                        .filter((entry) => entry.startTime <= limit)
+                        .map((entry) => ({
+                            name: entry.name.split("/").pop() || "(page)",
+                            transfer: entry.transferSize,
+                            body: entry.encodedBodySize,
+                        }));
+                return { pause: until(limits.shown), key: until(limits.answered) };
+            },
+            { shown, answered }
+        );
     } finally {
         await context.close();
     }
@@ -38,15 +49,16 @@ try {
     for (const site of sites) {
         const server = await statichost(site.dir, { folder: "/zefro/", gzip: true });
         try {
-            const entries = await firstvisit(browser, `http://127.0.0.1:${server.address().port}/zefro/`);
+            const { pause, key } = await firstvisit(browser, `http://127.0.0.1:${server.address().port}/zefro/`);
             console.log(`${site.name}:`);
-            let total = 0;
-            for (const { name, transfer, body } of entries) {
-                total += transfer;
-                console.log(`${String(transfer).padStart(8)} ${String(body).padStart(8)}  ${name}`);
+            const total = (entries) => entries.reduce((sum, { transfer }) => sum + transfer, 0);
+            for (const { name, transfer, body } of key) {
+                const late = pause.some((entry) => entry.name === name) ? "" : "   (after the pause's first frame)";
+                console.log(`${String(transfer).padStart(8)} ${String(body).padStart(8)}  ${name}${late}`);
             }
-            const verdict = total <= budget ? "met" : "missed";
-            console.log(`${String(total).padStart(8)} bytes transferred until the first pause (${(total / 1024).toFixed(1)} KB), ${entries.length} requests (budget 140 KB: ${verdict})`);
+            const verdict = total(pause) <= budget ? "met" : "missed";
+            console.log(`${String(total(pause)).padStart(8)} bytes transferred until the first pause (${(total(pause) / 1024).toFixed(1)} KB), ${pause.length} requests (budget 140 KB: ${verdict})`);
+            console.log(`${String(total(key)).padStart(8)} bytes transferred until a key pressed then is answered (${(total(key) / 1024).toFixed(1)} KB), ${key.length} requests`);
         } finally {
             server.close();
         }

@@ -19,7 +19,7 @@ export function measureadvance(log) {
     };
     // After the first frame, not while the page's script first runs: a
     // measure then would lay the whole page out before it is first drawn.
-    // Until then the column lines take a wide character, and fit.
+    // Until then the column lines take the font's own advance (log.css).
     requestAnimationFrame(() => setTimeout(measure));
     // Measured again once the font has come (swapped in, the page never waits for it).
     document.fonts?.addEventListener("loadingdone", measure);

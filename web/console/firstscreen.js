@@ -28,49 +28,16 @@ export function decodebytes(text) {
     return new Uint8Array(bytes);
 }
 
-// A node's children with adjacent text joined, as a parser makes them from
-// markup: elements, and strings for their text.
-function parts(node) {
-    const joined = [];
-    for (const child of node.childNodes) {
-        if (child.nodeType === 1) {
-            joined.push(child);
-        } else if (child.nodeType === 3 && typeof joined.at(-1) === "string") {
-            joined[joined.length - 1] += child.data;
-        } else if (child.nodeType === 3) {
-            joined.push(child.data);
-        }
-    }
-    return joined;
-}
-
-// An element's attributes as one text; its inline style aside, which the
-// page's policy keeps out of markup (the stylesheet sizes the first
-// screen's blocks instead).
-function attributes(element) {
-    return element
-        .getAttributeNames()
-        .filter((name) => name !== "style")
-        .sort()
-        .map((name) => `${name}=${JSON.stringify(element.getAttribute(name))}`)
-        .join(" ");
-}
-
 // The elements within `shown` paired with those within `drawn`, each drawn
-// one to the shown one in its place, when the two hold the same elements,
-// attributes and text in the same order; null where they differ in anything.
-// The two themselves are not compared: the log and a stand-in for it.
+// one to the shown one in its place, when the two hold the same markup; null
+// where they differ in anything. Inline styles aside: the page's policy
+// keeps them out of markup (the stylesheet sizes the first screen's blocks
+// instead). The two themselves are not compared: the log and a stand-in.
 export function pairnodes(shown, drawn) {
-    const pairs = new Map();
-    return samechildren(shown, drawn, pairs) ? pairs : null;
-}
-
-function samechildren(shown, drawn, pairs) {
-    const [own, made] = [parts(shown), parts(drawn)];
-    return own.length === made.length && own.every((one, i) => (typeof one === "string" ? one === made[i] : typeof made[i] !== "string" && same(one, made[i], pairs)));
-}
-
-function same(shown, drawn, pairs) {
-    pairs.set(drawn, shown);
-    return shown.tagName === drawn.tagName && attributes(shown) === attributes(drawn) && samechildren(shown, drawn, pairs);
+    const markup = (element) => element.innerHTML.replace(/ style="[^"]*"/g, "");
+    if (markup(shown) !== markup(drawn)) {
+        return null;
+    }
+    const own = shown.querySelectorAll("*");
+    return new Map([...drawn.querySelectorAll("*")].map((element, i) => [element, own[i]]));
 }

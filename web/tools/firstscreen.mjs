@@ -13,14 +13,6 @@ function glue(site) {
     return new Function(`${readFileSync(path.join(site, "zefro-web.js"), "utf8")}\nreturn createZefro;`)();
 }
 
-// Every element within `element`, depth first.
-function* within(element) {
-    for (const child of element.children) {
-        yield child;
-        yield* within(child);
-    }
-}
-
 // The program's bytes up to its first pause and the log's markup of them,
 // with the widths of its blocks of column lines.
 export async function firstscreen(site) {
@@ -44,7 +36,7 @@ export async function firstscreen(site) {
         }
         run.drop();
         const widths = new Set();
-        for (const element of within(log)) {
+        for (const element of log.querySelectorAll("*")) {
             if (element.classList.contains("colonne")) {
                 widths.add(element.dataset.colonne);
             }

@@ -78,10 +78,6 @@ class Element {
         return this.attributes.get(name) ?? null;
     }
 
-    getAttributeNames() {
-        return [...this.attributes.keys()];
-    }
-
     removeAttribute(name) {
         this.attributes.delete(name);
     }
@@ -119,6 +115,14 @@ class Element {
     get previousElementSibling() {
         const siblings = this.parentNode?.children ?? [];
         return siblings[siblings.indexOf(this) - 1] ?? null;
+    }
+
+    // Every element within, in document order: "*" alone.
+    querySelectorAll(selector) {
+        if (selector !== "*") {
+            throw new Error(`smalldocument: querySelectorAll("${selector}") is not supported`);
+        }
+        return this.children.flatMap((child) => [child, ...child.querySelectorAll("*")]);
     }
 
     closest(selector) {

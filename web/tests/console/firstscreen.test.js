@@ -49,7 +49,7 @@ function written(text, echoes = []) {
 }
 
 // Every element within `element`.
-const elements = (element) => element.children.flatMap((child) => [child, ...elements(child)]);
+const elements = (element) => element.querySelectorAll("*");
 
 describe("the log takes over the first screen", () => {
     it("keeps the nodes shown, and the program's same bytes, however split, add nothing", () => {

@@ -67,6 +67,20 @@ function withoutfirstscreen(folder) {
     writeFileSync(page, html);
 }
 
+// The site's page without its scripts: its first frame, as the rider sees it
+// before any script has run.
+function withoutscripts(folder) {
+    const page = path.join(folder, "index.html");
+    writeFileSync(page, readFileSync(page, "utf8").replace(/\s*<script\b[^>]*>[^]*?<\/script>/g, ""));
+}
+
+// Whether two lists of lines' places (logshape) are the same to half a pixel.
+function sameplaces(one, other) {
+    const numbers = (lines) => lines.flatMap((line) => line.split(" ").map(Number));
+    const [a, b] = [numbers(one), numbers(other)];
+    return a.length === b.length && a.every((value, i) => Math.abs(value - b[i]) <= 0.5);
+}
+
 // Runs in the page: the log's markup, its blocks' inline sizes aside (the
 // stylesheet gives them in the markup the site is built with), and where
 // each of its lines is within it.
@@ -151,6 +165,7 @@ export function crossengine(name, engine, places) {
         sites.stub = sitecopy((program) => cpSync(new URL("../stub/zefro-web.js", import.meta.url), program));
         sites.held = sitecopy((program) => appendFileSync(program, heldprogram));
         sites.drawn = sitecopy((program, folder) => withoutfirstscreen(folder));
+        sites.still = sitecopy((program, folder) => withoutscripts(folder));
         sites.broken = sitecopy(breakprogram);
         for (const site of Object.values(sites)) {
             site.host = await statichost(site.folder, { folder: "/zefro/", nostore: true });
@@ -209,6 +224,14 @@ export function crossengine(name, engine, places) {
                 await driver.evaluate(() => document.fonts.ready);
                 assert.deepEqual(await driver.evaluate(logshape), built);
                 assert.deepEqual(driver.errors, []);
+                // Before any script has run, the screen is where it stays:
+                // nothing moves when the page and the program take it over.
+                await driver.go(url(sites.still));
+                await until(driver, "the page without scripts", () => driver.evaluate(() => document.readyState === "complete"));
+                await driver.evaluate(() => document.fonts.ready);
+                const still = await driver.evaluate(logshape);
+                assert.equal(still.markup, built.markup);
+                assert.ok(sameplaces(still.lines, built.lines), `${JSON.stringify(still.lines.slice(8, 10))} against ${JSON.stringify(built.lines.slice(8, 10))}`);
             });
 
             it("holds a key pressed at the first screen for the pause, and the answers typed after it for the questions", async () => {
