@@ -16,9 +16,9 @@ export async function untilpause(page, timeout = 60000) {
 // To run in the page before its scripts. window.pausepromptshown resolves to
 // the page's clock (performance.now) at the first frame drawn with the
 // prompt in the page: in the markup the page came with, a frame is drawn
-// only once the scripts ahead of it have run. window.titleshown resolves to
-// the milliseconds from the page's first key to the first frame drawn with
-// the title screen.
+// only once the scripts ahead of it have run. window.titledrawn resolves to
+// the page's clock at the first frame drawn with the title screen after the
+// page's first key, window.titleshown to the milliseconds from that key.
 export const watchpause = `{
     const whenshown = (shown) => new Promise((resolve) => {
         const frame = () => requestAnimationFrame(() => resolve(performance.now()));
@@ -36,7 +36,6 @@ export const watchpause = `{
     });
     window.pausepromptshown = whenshown(() => (${pauseshown})(${JSON.stringify(pauseprompt)}));
     const key = new Promise((resolve) => addEventListener("keydown", (event) => resolve(event.timeStamp), { capture: true, once: true }));
-    window.titleshown = key.then((pressed) =>
-        whenshown(() => ${titleline}.test(document.getElementById("registro")?.textContent ?? "")).then((shown) => shown - pressed)
-    );
+    window.titledrawn = key.then(() => whenshown(() => ${titleline}.test(document.getElementById("registro")?.textContent ?? "")));
+    window.titleshown = Promise.all([key, window.titledrawn]).then(([pressed, shown]) => shown - pressed);
 }`;

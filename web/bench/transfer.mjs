@@ -22,8 +22,7 @@ async function firstvisit(browser, url) {
         await untilpause(page);
         const shown = await page.evaluate(() => window.pausepromptshown);
         await page.keyboard.press("Enter");
-        // The page's clock once the title screen is drawn.
-        const answered = await page.evaluate(() => window.titleshown.then(() => performance.now()));
+        const answered = await page.evaluate(() => window.titledrawn);
         return await page.evaluate(
             (limits) => {
                 const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];

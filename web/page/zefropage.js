@@ -77,11 +77,12 @@ runs.listen((run) => run.reports.length > 0 && logview.namereport(run.reports.at
 
 // The report panel's script (the chart, the report's copy and share, the
 // sheet to print and the chart's picture) and its stylesheet wait
-// until the program first waits for the rider and the browser is idle: a
-// phone upright shows none of it at first, and nothing before the pause needs
-// it. Opening the chart's view asks for it at once. Each part hears of the
+// until the program first waits for an answer and the browser is idle: a
+// phone upright shows none of it at first, and nothing before the first
+// question needs it (the start-up screens and their key come first).
+// Opening the chart's view asks for it at once. Each part hears of the
 // current run's reports.
-runs.firstwait.then(() => whenidle(wantchart));
+runs.firstanswer.then(() => whenidle(wantchart));
 
 function wantchart() {
     loadpart("chart", { style: true }).then(

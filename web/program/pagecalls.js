@@ -29,25 +29,45 @@
  *     the text the table prints for it
  */
 
-// Each call's name, with what it carries and when it comes.
-export const pagecalls = Object.freeze({
-    write: "write(bytes): the program's output, each flush of it as it happens; a view into the program's memory, valid during the call only",
-    read: "read(): a promise of the rider's next bytes; an empty array once the input has ended. The only call the program waits on",
-    takewaiting: "takewaiting(): every byte the rider has sent and the program has not taken, at once, maybe none",
-    setkeymode: "setkeymode(on): true while the program waits for one key (the pause), false when it reads whole lines again",
-    expectanswer: 'expectanswer(kind, question, choices): what the next read is for, told before it: "number" or "character"; the question\'s name, null for the pause\'s key; for a choice the answers it acts on, [{ answer, meaning }], else empty',
-    passbegins: "passbegins(): a question pass begins, before its first question; the answers until the next are that pass's, its again-answer last",
-    answer: "answer(question, text): an answer the program took, after reading it: the question's name and the text taken, null for one it could not take",
-    reportstarts: "reportstarts(): a report's text begins in the output",
-    report: "report(report): the report just printed, one value as the program made it (Report, above)",
-});
+// Each call's name; what it carries and when it comes beside it (here, not
+// in strings: the page ships this list).
+export const pagecalls = Object.freeze([
+    // write(bytes): the program's output, each flush of it as it happens; a
+    // view into the program's memory, valid during the call only.
+    "write",
+    // read(): a promise of the rider's next bytes; an empty array once the
+    // input has ended. The only call the program waits on.
+    "read",
+    // takewaiting(): every byte the rider has sent and the program has not
+    // taken, at once, maybe none.
+    "takewaiting",
+    // setkeymode(on): true while the program waits for one key (the pause),
+    // false when it reads whole lines again.
+    "setkeymode",
+    // expectanswer(kind, question, choices): what the next read is for, told
+    // before it: "number" or "character"; the question's name, null for the
+    // pause's key; for a choice the answers it acts on, [{ answer, meaning }],
+    // else empty.
+    "expectanswer",
+    // passbegins(): a question pass begins, before its first question; the
+    // answers until the next are that pass's, its again-answer last.
+    "passbegins",
+    // answer(question, text): an answer the program took, after reading it:
+    // the question's name and the text taken, null for one it could not take.
+    "answer",
+    // reportstarts(): a report's text begins in the output.
+    "reportstarts",
+    // report(report): the report just printed, one value as the program made
+    // it (Report, above).
+    "report",
+]);
 
 // `calls`, the page's answers to the program, once they are seen to be
 // every call and no other: a name missing on either side would otherwise
 // show only when the program makes that call.
 export function checkedcalls(calls) {
-    const missing = Object.keys(pagecalls).filter((name) => typeof calls[name] !== "function");
-    const unknown = Object.keys(calls).filter((name) => !(name in pagecalls));
+    const missing = pagecalls.filter((name) => typeof calls[name] !== "function");
+    const unknown = Object.keys(calls).filter((name) => !pagecalls.includes(name));
     if (missing.length > 0 || unknown.length > 0) {
         throw new Error(`the page's calls do not match the program's: missing ${missing.join(", ") || "none"}; unknown ${unknown.join(", ") || "none"}`);
     }

@@ -13,7 +13,7 @@ const nowhere = Object.freeze({
     waiting() {},
     status() {},
     reported() {},
-    firstread() {},
+    firstwait() {},
 });
 
 // What the notice says of a run in each state.
@@ -51,7 +51,7 @@ export class Run {
     // program asks for them, and a word the notice keeps in front of its own
     // (what trying the run again starts again). `to`: where it shows what it
     // does, { write(data) → plain text added, echo(text), expect(kind),
-    // waiting(what or null), status(run), reported(run), firstread() }.
+    // waiting(what or null), status(run), reported(run), firstwait(forkey) }.
     constructor({ answers = [], notice = "" } = {}, to = nowhere) {
         this.opened = { answers, notice };
         this.to = to;
@@ -94,9 +94,16 @@ export class Run {
     calls() {
         return checkedcalls({
             write: (bytes) => this.output(bytes),
+            // The page's later parts wait until the program first waits for
+            // the rider: a read that finds nothing typed for it (not the
+            // pause whose key was held at the first screen), for one key or
+            // for an answer.
             read: () => {
-                this.to.firstread();
-                return this.input.read();
+                const bytes = this.input.read();
+                if (this.line.waiting) {
+                    this.to.firstwait(this.line.keymode);
+                }
+                return bytes;
             },
             takewaiting: () => this.input.takewaiting(),
             setkeymode: (on) => this.input.setkeymode(on),
@@ -163,6 +170,7 @@ export class Run {
 
     over(state) {
         this.alive = false;
+        this.to.firstwait(false);
         this.finish(state);
     }
 

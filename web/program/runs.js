@@ -24,7 +24,10 @@ export class Runs {
             waiting: [], // what a read waiting for the rider waits for, or null
             newrun: [], // the rider starts a new run
         };
-        this.firstwait = new Promise((resolve) => (this.firstread = resolve)); // settled at the first read
+        // Settled when a run first waits for the rider (for an answer: at a
+        // question), or ends without.
+        this.firstwait = new Promise((resolve) => (this.waitedfirst = resolve));
+        this.firstanswer = new Promise((resolve) => (this.answerwaitedfirst = resolve));
         // What the rider does at the answer field (answerfield.js).
         this.rider = {
             line: (text) => this.current.sendline(text),
@@ -90,7 +93,12 @@ export class Runs {
             waiting: (what) => this.tell("waiting", what),
             status: (run) => this.status(run),
             reported: (run) => this.tell("run", run),
-            firstread: () => this.firstread(),
+            firstwait: (forkey) => {
+                this.waitedfirst();
+                if (!forkey) {
+                    this.answerwaitedfirst();
+                }
+            },
         };
     }
 

@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { checkedcalls, pagecalls } from "../../program/pagecalls.js";
 import { pagestand, stubprogram, until } from "./runstand.js";
 
-const declared = Object.keys(pagecalls).sort();
+const declared = [...pagecalls].sort();
 
 // The page's runs over the stand-in, every call it makes to the page
 // recorded by name.
