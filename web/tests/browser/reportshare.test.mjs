@@ -41,14 +41,16 @@ describe("copying and sharing the last report", () => {
     it("copies the text the program printed, from the primary to the last row", async () => {
         const page = await chromiumtab(browser, { url: origin + "/" });
         await untilwaiting(page.driver);
-        // The share button is kept or hidden with the chart's set-up, once the browser is idle.
+        await page.keyboard.press("Enter");
+        await untilwaiting(page.driver);
+        // The share button is kept or hidden with the chart's set-up, once
+        // the program waits for its first answer and the browser is idle.
         await untilpanel(page.driver);
         // Without navigator.share (a desktop Chromium) there is nothing to share with.
         assert.deepEqual(await buttons(page), [
             { id: "copia", disabled: true, shown: true },
             { id: "condividi", disabled: true, shown: false },
         ]);
-        await page.keyboard.press("Enter");
         await play(page.driver, answers);
         assert.equal((await buttons(page))[0].disabled, false);
         await page.click("#copia");

@@ -238,7 +238,10 @@ export function linkchecks(name, engine, places) {
             it("starts as usual, saying so in the notice's one line, for fragments that are not links", async () => {
                 await opennew(driver, url());
                 await untilwaiting(driver);
-                // The chart draws its empty axes once the browser is idle: the plain page has them.
+                await driver.press("x");
+                await untilwaiting(driver);
+                // The chart draws its empty axes at the first question, once
+                // the browser is idle: the plain page has them.
                 await untilpanel(driver);
                 const plain = await pageelements(driver);
                 for (const { name: fragment, hash, bad } of fragments) {
@@ -248,11 +251,11 @@ export function linkchecks(name, engine, places) {
                     const { notice } = await pagestate(driver);
                     assert.equal(notice.split("\n")[0] === badlink, bad, `${fragment}: ${notice}`);
                     assert.equal(notice.split("\n").length, bad ? 2 : 1, `${fragment}: ${notice}`);
-                    await untilpanel(driver);
-                    assert.deepEqual(await pageelements(driver), plain, fragment);
                     await driver.press("x");
                     await untilwaiting(driver);
                     assert.equal(await cursorline(driver), questions[0], fragment);
+                    await untilpanel(driver);
+                    assert.deepEqual(await pageelements(driver), plain, fragment);
                     assert.equal(await driver.evaluate(() => window.zefromarkup === undefined), true, fragment);
                     assert.deepEqual(driver.errors, [], fragment);
                 }
