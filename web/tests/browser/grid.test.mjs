@@ -3,7 +3,7 @@ import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { chromiumtab, suitepage } from "../harness/chromium.mjs";
 import { choosegrid, modeltables, readgrid, untilgrid } from "../harness/gridread.mjs";
-import { cursorline, openpage, play, typeline, until, untilended, untilshown, untilwaiting } from "../harness/logreader.mjs";
+import { cursorline, openpage, play, typeline, until, untilended, untillogend, untilshown, untilwaiting } from "../harness/logreader.mjs";
 import { questions } from "../harness/transcripts.mjs";
 import { siteurl } from "../harness/site.mjs";
 import { readchart } from "../harness/chartread.mjs";
@@ -342,9 +342,14 @@ describe("the grid on a phone held upright", () => {
             assert.equal(sizes.inside, true);
             assert.ok(sizes.page <= 390, JSON.stringify(sizes));
             // The log under the grid: out of a screen reader's tree and out
-            // of reach of Tab; back in view, the answer field has the keyboard.
+            // of reach of Tab. A primary tapped writes its report there; back
+            // in view, the log shows its newest line, and the answer field
+            // has the keyboard.
             assert.deepEqual(await logreached(page), { read: [], tabbed: [] });
+            await page.tap('#griglia td[data-riga="4"][data-colonna="4"]');
+            await untilgrid(page.driver, "15.5", "48");
             await page.tap("#vistaterminale");
+            await untillogend(page.driver);
             await until(page.driver, "the answer field to have the keyboard", () => page.evaluate(() => document.activeElement.id === "risposta"));
             assert.deepEqual(page.errors, []);
         } finally {
