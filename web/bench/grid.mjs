@@ -79,7 +79,11 @@ async function taponreport(page, index) {
     }
     await untilwaiting(page, index + 2);
     await page.evaluate(watchtap, top, cruising);
-    await page.tracing.start({ categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
+    // The tasks alone: the timeline's default category would also trace each
+    // layout with a count of every box on the page, a walk of the whole
+    // layout tree the rider's phone never makes, and one that grows with
+    // whatever the page keeps laid out.
+    await page.tracing.start({ categories: ["-*", "disabled-by-default-devtools.timeline"] });
     await page.tap("#vistaprimaria");
     const time = await page.evaluate(() => window.gridshown);
     const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));

@@ -64,7 +64,10 @@ const showview = switchviews(
             wantchart();
         }
         grid.reveal(view === "primaria");
-        link.keepview();
+        // The address follows in a task of its own: at a change of address
+        // the browser brings the page's whole layout up to date, work the
+        // tap's own task, which shows the view, need not wait for.
+        setTimeout(() => link.keepview(), 0);
     }
 );
 // A reload, or a link, in the grid's view comes back to it.

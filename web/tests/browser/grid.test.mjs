@@ -3,7 +3,7 @@ import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { chromiumtab, suitepage } from "../harness/chromium.mjs";
 import { choosegrid, modeltables, readgrid, untilgrid } from "../harness/gridread.mjs";
-import { cursorline, openpage, play, typeline, until, untilended, untilshown, untilwaiting } from "../harness/logreader.mjs";
+import { cursorline, openpage, play, typeline, until, untilended, untillogend, untilshown, untilwaiting } from "../harness/logreader.mjs";
 import { questions } from "../harness/transcripts.mjs";
 import { siteurl } from "../harness/site.mjs";
 import { readchart } from "../harness/chartread.mjs";
@@ -286,8 +286,30 @@ describe("the grid's words", () => {
     });
 });
 
+// What of the log's section a screen reader is given and Tab reaches while
+// another view is shown: the names of its parts in the accessibility tree,
+// and the elements in it that focus lands on over a round of the page.
+async function logreached(page) {
+    const names = [];
+    const walk = (node) => {
+        names.push(`${node.role} ${node.name ?? ""}`);
+        (node.children ?? []).forEach(walk);
+    };
+    walk(await page.accessibility.snapshot());
+    const tabbed = [];
+    await page.focus("#vistaprimaria");
+    for (let count = 0; count < 16; ++count) {
+        await page.keyboard.press("Tab");
+        const inlog = await page.evaluate(() => document.activeElement.closest("#terminale")?.id ?? null);
+        if (inlog !== null) {
+            tabbed.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
+        }
+    }
+    return { read: names.filter((name) => /^(region Programma|log |textbox Risposta)/.test(name)), tabbed };
+}
+
 describe("the grid on a phone held upright", () => {
-    it("has cells a finger's size, its headers in view, the report's own cell shown", async () => {
+    it("has cells a finger's size, its headers in view, the report's own cell shown, the log hidden beneath", async () => {
         const { launch } = await import("../harness/chromium.mjs");
         const browser = await launch();
         try {
@@ -319,6 +341,16 @@ describe("the grid on a phone held upright", () => {
             assert.ok(sizes.font >= 12, JSON.stringify(sizes));
             assert.equal(sizes.inside, true);
             assert.ok(sizes.page <= 390, JSON.stringify(sizes));
+            // The log under the grid: out of a screen reader's tree and out
+            // of reach of Tab. A primary tapped writes its report there; back
+            // in view, the log shows its newest line, and the answer field
+            // has the keyboard.
+            assert.deepEqual(await logreached(page), { read: [], tabbed: [] });
+            await page.tap('#griglia td[data-riga="4"][data-colonna="4"]');
+            await untilgrid(page.driver, "15.5", "48");
+            await page.tap("#vistaterminale");
+            await untillogend(page.driver);
+            await until(page.driver, "the answer field to have the keyboard", () => page.evaluate(() => document.activeElement.id === "risposta"));
             assert.deepEqual(page.errors, []);
         } finally {
             await browser.close();
