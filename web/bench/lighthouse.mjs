@@ -35,7 +35,7 @@ async function audit(url) {
 const summary = (r) => `${categories.map((name) => `${name} ${r[name]}`).join(", ")}, TBT ${r.tbt} ms`;
 
 const floor = await baselinesite(sites[0].dir);
-const pages = [{ name: "floor (static text)", dir: floor }, ...sites.map((site) => ({ ...site, site: true }))];
+const pages = [{ name: "floor (the page without scripts)", dir: floor }, ...sites.map((site) => ({ ...site, site: true }))];
 for (const page of pages) {
     page.host = await statichost(page.dir, { folder: "/zefro/", gzip: true });
     page.results = [];
