@@ -122,8 +122,9 @@ export class LogView {
             if (drawn.zefrotable) {
                 shown.zefrotable = { ...drawn.zefrotable, header: pairs.get(drawn.zefrotable.header) };
             }
-            if (drawn.style?.getPropertyValue?.("--colonne")) {
-                shown.style.setProperty("--colonne", drawn.style.getPropertyValue("--colonne"));
+            const width = drawn.style.getPropertyValue("--colonne");
+            if (width !== "") {
+                shown.style.setProperty("--colonne", width);
             }
         }
         this.open = this.open && pairs.get(this.open);

@@ -98,9 +98,12 @@ export class GridState {
                 this.grid = null;
                 this.tell("grid");
             }
+            // A module that could not be had (a load cut short by the page
+            // being left among them) is asked for again when next wanted, as
+            // the grid's own script is: a warning, not a fault.
             this.program.ready().then(
                 () => this.wanted === wanted && this.compute(),
-                (error) => this.failed(wanted, error)
+                (error) => this.failed(wanted, error, console.warn)
             );
             return;
         }
@@ -121,11 +124,11 @@ export class GridState {
     }
 
     // A grid that failed is shown as failed, unless a newer report's is wanted.
-    failed(wanted, error) {
+    failed(wanted, error, say = console.error) {
         if (this.wanted !== wanted) {
             return;
         }
-        console.error("zefro: la griglia", error);
+        say("zefro: la griglia", error);
         this.grid = { key: wanted.key, failed: true };
         this.tell("grid");
     }

@@ -42,9 +42,9 @@ function tasks() {
 
 const settled = () => new Promise((resolve) => setImmediate(resolve));
 const quiet = (run) => {
-    const error = console.error;
-    console.error = () => {};
-    return run().finally(() => (console.error = error));
+    const { error, warn } = console;
+    console.error = console.warn = () => {};
+    return run().finally(() => Object.assign(console, { error, warn }));
 };
 
 describe("the grid's state", () => {
