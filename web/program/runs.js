@@ -92,7 +92,7 @@ export class Runs {
             expect: (kind) => this.tell("expect", kind),
             waiting: (what) => this.tell("waiting", what),
             status: (run) => this.status(run),
-            reported: (run) => this.tell("run", run),
+            reported: (run) => this.afterreport(run),
             firstwait: (forkey) => {
                 this.waitedfirst();
                 if (!forkey) {
@@ -100,6 +100,21 @@ export class Runs {
                 }
             },
         };
+    }
+
+    // The report's lines are drawn in the program's own task; what they feed
+    // (the chart, the sheet, the address, the grid) is told in later tasks,
+    // one listener a task, so a slow phone paints the report first and no
+    // one task holds it all. A listener hears nothing of a run no longer
+    // the page's.
+    afterreport(run) {
+        for (const listener of this.listeners.run) {
+            setTimeout(() => {
+                if (this.current === run) {
+                    this.tellone(listener, run);
+                }
+            });
+        }
     }
 
     status(run) {
@@ -128,13 +143,17 @@ export class Runs {
     // later, the page's own, not into the program.
     tell(event, value) {
         for (const listener of this.listeners[event]) {
-            try {
-                listener(value);
-            } catch (error) {
-                setTimeout(() => {
-                    throw error;
-                });
-            }
+            this.tellone(listener, value);
+        }
+    }
+
+    tellone(listener, value) {
+        try {
+            listener(value);
+        } catch (error) {
+            setTimeout(() => {
+                throw error;
+            });
         }
     }
 

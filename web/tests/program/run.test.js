@@ -39,8 +39,16 @@ async function toreport(page) {
 describe("a run's report", () => {
     it("reaches the listeners once, as the program made it, with its text and the link's answers already up to date", async () => {
         const page = pagestand();
+        // What the log holds when the report is heard of: the program has
+        // gone on to write what follows its report and to wait again, since
+        // what a report feeds comes in tasks after the program's own.
+        const heard = [];
+        page.runs.listen(() => heard.push(page.log.text));
         page.runs.start();
         await toreport(page);
+        await until("the listeners", () => page.told.length === 2);
+        assert.ok(heard.at(-1).includes("Risposta: s"), heard.at(-1));
+        assert.ok(page.runs.current.waiting);
         const [started, reported, ...more] = page.told;
         assert.deepEqual(more, []);
         assert.deepEqual({ reports: started.reports, text: started.text, lines: started.lines }, { reports: [], text: null, lines: [] });
@@ -67,6 +75,8 @@ describe("a run's report", () => {
         page.runs.start();
         await toreport(page);
         page.runs.start();
+        // Nor does the replaced run's report reach them after the new run's start.
+        await new Promise((resolve) => setTimeout(resolve));
         assert.deepEqual(page.told.at(-1).reports, []);
         assert.equal(page.told.at(-1).text, null);
     });
