@@ -11,6 +11,8 @@ import { play, until, untilwaiting } from "../harness/logreader.mjs";
 import { nativecase, nativereports, questions } from "../harness/transcripts.mjs";
 import { pdfpages } from "../harness/pdfread.mjs";
 import { readpng } from "../harness/pngread.mjs";
+import { contrast } from "../harness/contrast.mjs";
+import { execFileSync } from "node:child_process";
 
 // Two reports: 14/50 on a 128 cm circumference, then on a 3.00-10 tyre.
 const twopasses = "second-pass-keeps-three-digits";
@@ -121,6 +123,46 @@ describe("the printed sheet", () => {
         const lines = pages[0].map(squeeze);
         for (const line of textlines(report)) {
             assert.ok(lines.includes(line), `"${line}" in\n${lines.join("\n")}`);
+        }
+        await page.close();
+    });
+});
+
+// The first page of a PDF as pixels, rasterised by poppler at 100 dpi.
+function pdfpixels(bytes) {
+    const folder = mkdtempSync(path.join(tmpdir(), "zefro-sheet-"));
+    try {
+        execFileSync("pdftoppm", ["-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", "-", path.join(folder, "sheet")], { input: Buffer.from(bytes) });
+        return readpng(readFileSync(path.join(folder, "sheet.png")));
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+describe("the printed chart's inks", () => {
+    const hosted = hostedsite();
+
+    // Two comparison tables, four gears and the short fourth each: 128 cm, then 140 behind it.
+    it("on paper as drawn: each line of both reports in its ink, at least 3:1 on white, the earlier report's too", async () => {
+        const typed = ["s", "128", "14", "50", "i", "s", "s", "140", "14", "50", "i"];
+        const page = await reported(hosted, {}, typed);
+        const inks = await page.evaluate(() =>
+            [...document.querySelectorAll("#foglio g.prospetto")].map((group) => [...group.querySelectorAll("polyline")].map((line) => line.getAttribute("stroke")))
+        );
+        assert.deepEqual(inks.map((report) => report.length), [5, 5]);
+        const { pixels } = pdfpixels(await page.pdf({ format: "A4" }));
+        const counts = new Map(inks.flat().map((colour) => [colour, 0]));
+        for (let i = 0; i < pixels.length; i += 4) {
+            const hex = "#" + [0, 1, 2].map((k) => pixels[i + k].toString(16).padStart(2, "0")).join("");
+            if (counts.has(hex)) {
+                counts.set(hex, counts.get(hex) + 1);
+            }
+        }
+        // At 100 dpi a line across the sheet's chart is some 600 px long:
+        // the earlier report's, dotted and thin, still shows a hundred.
+        for (const [colour, count] of counts) {
+            assert.ok(count > 100, `${colour}: ${count} pixels`);
+            assert.ok(contrast(colour, "#ffffff") >= 3, `${colour}: ${contrast(colour, "#ffffff")}`);
         }
         await page.close();
     });
