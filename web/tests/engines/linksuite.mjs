@@ -153,7 +153,7 @@ export function linkchecks(name, engine, places) {
                 assert.deepEqual(chart.legend, ["13/47 · 128 cm (precedente)", "19/56 · 91 cm"]);
                 assert.deepEqual(chart.reports.map((report) => report.previous), [true, false]);
                 // The earlier report thinner and dotted behind the last.
-                assert.ok(chart.reports[0].lines.every((line, i) => line.dashed && line.width < chart.reports[1].lines[i].width), JSON.stringify(chart.reports));
+                assert.ok(chart.reports[0].lines.every((line) => line.dashed && chart.reports[1].lines.every((own) => line.width < own.width)), JSON.stringify(chart.reports));
                 assertlines(chart, chart.reports[0], first);
                 assertlines(chart, chart.reports[1], second);
                 // Its link is the one it was opened with.
