@@ -26,7 +26,10 @@ function drawn() {
         span.remove();
         return value;
     };
-    const texts = (selector) => [...document.querySelectorAll(selector)].map((node) => ({ what: `${selector} "${node.textContent.slice(0, 20)}"`, colour: node instanceof SVGElement ? css(node).fill : css(node).color }));
+    // Each text's ink, and its opacity with its ancestors' up to the chart's panel.
+    const opacity = (node) => (node === null || node.id === "grafico" ? 1 : Number(css(node).opacity) * opacity(node.parentElement));
+    const texts = (selector) =>
+        [...document.querySelectorAll(selector)].map((node) => ({ what: `${selector} "${node.textContent.slice(0, 20)}"`, colour: node instanceof SVGElement ? css(node).fill : css(node).color, opacity: opacity(node) }));
     svg.focus();
     const focus = { colour: css(svg).outlineColor, width: parseFloat(css(svg).outlineWidth), style: css(svg).outlineStyle };
     return {
@@ -90,9 +93,9 @@ describe("the chart's inks", () => {
             });
             assert.ok(chart.texts.length > 10);
             for (const text of chart.texts) {
-                assert.ok(ratio(text.colour) >= 4.5, `${text.what}: ${text.colour} on ${chart.behind}: ${ratio(text.colour).toFixed(2)}`);
+                assert.ok(ratio(text.colour, text.opacity) >= 4.5, `${text.what}: ${text.colour} at ${text.opacity} on ${chart.behind}: ${ratio(text.colour, text.opacity).toFixed(2)}`);
             }
-            table.push(`text: from ${Math.min(...chart.texts.map((text) => ratio(text.colour))).toFixed(2)}:1`);
+            table.push(`text: from ${Math.min(...chart.texts.map((text) => ratio(text.colour, text.opacity))).toFixed(2)}:1`);
             assert.ok(chart.focus.width >= 2 && chart.focus.style !== "none", JSON.stringify(chart.focus));
             assert.ok(ratio(chart.focus.colour) >= 3, `focus ${chart.focus.colour} on ${chart.behind}`);
             table.push(`focus: ${chart.focus.colour} ${chart.focus.width} px ${ratio(chart.focus.colour).toFixed(2)}:1`);
