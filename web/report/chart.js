@@ -1,7 +1,8 @@
 // The chart beside the program's log: every gear's km/h against engine speed for the last report, the one before it faint behind, a table row read under the pointer.
-import { drawchart } from "./chartdraw.js";
+import { chartscene, drawscene, textmeasure } from "./chartdraw.js";
 import { ChartLegend } from "./chartlegend.js";
-import { drawrow } from "./chartlines.js";
+import { rownode } from "./chartlines.js";
+import { drawsvg } from "./chartsvg.js";
 import { ChartReadout } from "./chartreadout.js";
 import { nearestrow, steprow } from "./chartrows.js";
 
@@ -12,6 +13,7 @@ export class Chart {
         this.plot = this.svg.querySelector(".disegno");
         this.readout = new ChartReadout(doc.getElementById("lettura"));
         this.legend = new ChartLegend(doc.getElementById("legenda"), doc.getElementById("graficodescrizione"));
+        this.measure = textmeasure(doc);
         this.shown = []; // the reports drawn: the one before the last, if any, then the last
         this.area = null; // the plot's rectangle and axes, as last drawn
         this.row = null; // the index of the last report's row being read, if any
@@ -62,7 +64,10 @@ export class Chart {
             return;
         }
         this.svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
-        this.area = drawchart(this.plot, width, height, this.shown);
+        const { scene, area } = chartscene(this.shown, width, height, this.measure);
+        // Its inks are the page's styles', by class, in each colour scheme.
+        drawscene(scene, this.plot);
+        this.area = area;
         this.drawreading();
     }
 
@@ -72,7 +77,7 @@ export class Chart {
             this.readout.clear();
             return;
         }
-        drawrow(this.last, this.row, this.area, this.plot);
+        drawsvg(rownode(this.last, this.row, this.area), this.plot);
         this.readout.show(this.last, this.row);
     }
 

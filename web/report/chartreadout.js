@@ -1,5 +1,5 @@
 // The readout under the chart: the figures of the table row being read, as the table printed them, or a hint that one can be read.
-import { colour } from "./chartnames.js";
+import { inkname } from "./chartnames.js";
 
 export class ChartReadout {
     // `element` holds the hint as the page wrote it.
@@ -26,9 +26,9 @@ export class ChartReadout {
         this.element.replaceChildren(engine);
         report.columns.forEach((column, index) => {
             const gear = doc.createElement("span");
-            gear.className = "marcia";
+            // Underlined in its line's ink, which the page's styles give by class.
+            gear.className = `marcia ${inkname(report, index)}`;
             gear.dataset.marcia = column.label;
-            gear.style.setProperty("--colore", colour(report, index));
             const figure = doc.createElement("b");
             figure.textContent = speeds[index].printed;
             gear.append(column.label + " ", figure);

@@ -12,6 +12,6 @@ export function reportpanel(link) {
     return (run) => {
         chart.show(run.reports);
         share(run.lasttext);
-        sheet(run.reports, run.lasttext);
+        sheet(run.printed);
     };
 }

@@ -2,7 +2,7 @@
 import { ReportSheet } from "./sheet.js";
 import { chartpicture, picturename } from "./picture.js";
 
-// Returns a function that shows the current run's reports and the last one's text on the sheet.
+// Returns a function that shows the current run's reports, each { report, text } as printed, on the sheet.
 export function printsheet(doc = document) {
     const sheet = new ReportSheet(doc);
     const window = doc.defaultView;
@@ -15,9 +15,8 @@ export function printsheet(doc = document) {
     // tab in the background) finds its chart drawn all the same.
     window.addEventListener("beforeprint", () => sheet.draw());
     picture.addEventListener("click", () => {
-        sheet.draw();
         const name = picturename(sheet.last);
-        const file = new window.File([chartpicture(sheet)], name, { type: "image/png" });
+        const file = new window.File([chartpicture(doc, sheet.shown.map(({ report }) => report))], name, { type: "image/png" });
         if (typeof window.navigator.canShare === "function" && window.navigator.canShare({ files: [file] })) {
             window.navigator.share({ files: [file], title: "Grafico di zefro" }).then(
                 () => (outcome.textContent = ""),
@@ -30,10 +29,10 @@ export function printsheet(doc = document) {
         }
     });
 
-    return (reports, text) => {
-        sheet.show(reports, text);
-        print.disabled = text === null;
-        picture.disabled = text === null;
+    return (printed) => {
+        sheet.show(printed);
+        print.disabled = printed.length === 0;
+        picture.disabled = printed.length === 0;
     };
 }
 

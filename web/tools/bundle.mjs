@@ -155,7 +155,7 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
             // sheet to print and its stylesheet), asked for once the program
             // first waits for the rider, or when the rider opens the chart:
             // nothing a first visit needs before the pause.
-            { entry: "report/chartscript.js", styles: ["./report/sheet.css"], name: "chart" },
+            { entry: "report/chartscript.js", styles: ["./report/chart.css", "./report/sheet.css"], name: "chart" },
         ],
         site,
         maps,

@@ -59,7 +59,7 @@ describe("reports of one run", () => {
     // second report's at three digits, not the figure's six.
     const inchcircumference = second.text.match(/rotolamento e' ([\d.]+)cm/)[1];
 
-    it("the earlier report is drawn faint behind, both named in the legend", async () => {
+    it("the earlier report is drawn faint, dotted and thin behind, both named in the legend", async () => {
         const { page } = opened;
         await untilwaiting(page.driver);
         await page.keyboard.press("Enter");
@@ -70,7 +70,8 @@ describe("reports of one run", () => {
         const two = await readchart(page.driver);
         assert.deepEqual(two.legend, ["14/50 · 128 cm (precedente)", `14/50 · ${inchcircumference} cm`]);
         assert.deepEqual(two.reports.map((report) => report.previous), [true, false]);
-        assert.ok(two.reports[0].opacity < 0.6 && two.reports[1].opacity === 1, JSON.stringify(two.reports.map((r) => r.opacity)));
+        // Set apart by more than a fainter ink (chartinks.test.mjs): dotted and thinner.
+        assert.deepEqual(two.reports.map((report) => report.lines.map((line) => line.dashed)), [[true, true, true, true], [false, false, false, false]]);
         assert.ok(two.reports[0].lines.every((line, i) => line.width < two.reports[1].lines[i].width));
         assertlines(two, two.reports[0], first);
         assertlines(two, two.reports[1], second);

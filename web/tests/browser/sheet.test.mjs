@@ -1,7 +1,7 @@
 // The last report on paper and as a picture: the page printed to PDF from each of its views, on a desktop and on a phone, read back line by line; the chart's PNG downloaded or shared, read back pixel by pixel.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { launch, chromiumtab } from "../harness/chromium.mjs";
@@ -11,6 +11,8 @@ import { play, until, untilwaiting } from "../harness/logreader.mjs";
 import { nativecase, nativereports, questions } from "../harness/transcripts.mjs";
 import { pdfpages } from "../harness/pdfread.mjs";
 import { readpng } from "../harness/pngread.mjs";
+import { contrast } from "../harness/contrast.mjs";
+import { execFileSync } from "node:child_process";
 
 // Two reports: 14/50 on a 128 cm circumference, then on a 3.00-10 tyre.
 const twopasses = "second-pass-keeps-three-digits";
@@ -126,26 +128,82 @@ describe("the printed sheet", () => {
     });
 });
 
-// The picture's checks: at least 800 px wide, white behind, and each line of
-// the last report's in the colour the sheet's chart draws it.
+// The first page of a PDF as pixels, rasterised by poppler at 100 dpi.
+function pdfpixels(bytes) {
+    const folder = mkdtempSync(path.join(tmpdir(), "zefro-sheet-"));
+    try {
+        execFileSync("pdftoppm", ["-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", "-", path.join(folder, "sheet")], { input: Buffer.from(bytes) });
+        return readpng(readFileSync(path.join(folder, "sheet.png")));
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+describe("the printed chart's inks", () => {
+    const hosted = hostedsite();
+
+    // Two comparison tables, four gears and the short fourth each: 128 cm, then 140 behind it.
+    it("on paper as drawn: each line of both reports in its ink, at least 3:1 on white, the earlier report's too", async () => {
+        const typed = ["s", "128", "14", "50", "i", "s", "s", "140", "14", "50", "i"];
+        const page = await reported(hosted, {}, typed);
+        const inks = await page.evaluate(() =>
+            [...document.querySelectorAll("#foglio g.prospetto")].map((group) => [...group.querySelectorAll("polyline")].map((line) => line.getAttribute("stroke")))
+        );
+        assert.deepEqual(inks.map((report) => report.length), [5, 5]);
+        const { pixels } = pdfpixels(await page.pdf({ format: "A4" }));
+        const counts = new Map(inks.flat().map((colour) => [colour, 0]));
+        for (let i = 0; i < pixels.length; i += 4) {
+            const hex = "#" + [0, 1, 2].map((k) => pixels[i + k].toString(16).padStart(2, "0")).join("");
+            if (counts.has(hex)) {
+                counts.set(hex, counts.get(hex) + 1);
+            }
+        }
+        // At 100 dpi a line across the sheet's chart is some 600 px long:
+        // the earlier report's, dotted and thin, still shows a hundred.
+        for (const [colour, count] of counts) {
+            assert.ok(count > 100, `${colour}: ${count} pixels`);
+            assert.ok(contrast(colour, "#ffffff") >= 3, `${colour}: ${contrast(colour, "#ffffff")}`);
+        }
+        await page.close();
+    });
+});
+
+// The picture's checks: 1128 px wide, white behind with a white margin all
+// round (nothing cut at an edge), and each line of the last report in the
+// ink the sheet's chart draws it.
 async function checkpicture(page, bytes) {
+    // Kept to look at, where asked for.
+    if (process.env.ZEFRO_PICTURE) {
+        writeFileSync(process.env.ZEFRO_PICTURE, bytes);
+    }
     const { width, height, pixels } = readpng(bytes);
-    assert.ok(width >= 800 && height > 0, `${width}×${height}`);
-    const colours = await page.evaluate(() => [...[...document.querySelectorAll("#foglio g.prospetto")].at(-1).querySelectorAll("polyline")].map((line) => line.getAttribute("stroke")));
-    assert.ok(colours.length >= 3, colours.join(", "));
-    const counts = new Map(colours.map((colour) => [colour, 0]));
+    assert.equal(width, 1128);
+    const inks = await page.evaluate(() =>
+        [...document.querySelectorAll("#foglio g.prospetto")].map((group) => [...group.querySelectorAll("polyline")].map((line) => line.getAttribute("stroke")))
+    );
+    assert.equal(inks.length, 2);
+    assert.ok(inks.every((report) => report.length >= 4), JSON.stringify(inks));
+    const counts = new Map(inks.flat().map((colour) => [colour, 0]));
     let white = 0;
+    const edge = [];
     for (let i = 0; i < pixels.length; i += 4) {
         const hex = "#" + [0, 1, 2].map((k) => pixels[i + k].toString(16).padStart(2, "0")).join("");
         if (counts.has(hex)) {
             counts.set(hex, counts.get(hex) + 1);
         }
         white += hex === "#ffffff" ? 1 : 0;
+        const [x, y] = [(i / 4) % width, Math.floor(i / 4 / width)];
+        if ((x < 16 || x >= width - 16 || y < 12 || y >= height - 16) && hex !== "#ffffff") {
+            edge.push(`${x},${y} ${hex}`);
+        }
     }
     assert.ok(white > (width * height) / 2, `white behind: ${white} of ${width * height}`);
-    // A line across the chart is hundreds of pixels long and two or three wide.
-    for (const [colour, count] of counts) {
-        assert.ok(count > 300, `${colour}: ${count} pixels`);
+    assert.deepEqual(edge.slice(0, 10), [], `${edge.length} pixels inked at the edges`);
+    // A line across the chart is hundreds of pixels long and two or three
+    // wide. The earlier report's lie under the last's (both setups roll
+    // 128 cm): their inks are held by the node tests of the scene.
+    for (const colour of inks[1]) {
+        assert.ok(counts.get(colour) > 300, `${colour}: ${counts.get(colour)} pixels`);
     }
 }
 

@@ -152,7 +152,8 @@ export function linkchecks(name, engine, places) {
                 const chart = await drawnchart(driver, 2);
                 assert.deepEqual(chart.legend, ["13/47 · 128 cm (precedente)", "19/56 · 91 cm"]);
                 assert.deepEqual(chart.reports.map((report) => report.previous), [true, false]);
-                assert.ok(chart.reports[0].opacity < 0.6 && chart.reports[1].opacity === 1, JSON.stringify(chart.reports.map((report) => report.opacity)));
+                // The earlier report thinner and dotted behind the last.
+                assert.ok(chart.reports[0].lines.every((line) => line.dashed && chart.reports[1].lines.every((own) => line.width < own.width)), JSON.stringify(chart.reports));
                 assertlines(chart, chart.reports[0], first);
                 assertlines(chart, chart.reports[1], second);
                 // Its link is the one it was opened with.

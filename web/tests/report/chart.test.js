@@ -1,7 +1,7 @@
 // Unit tests of the chart's arithmetic and drawing apart from a browser: its axes, which engine speeds carry a label, which row it reads, and speeds no axis can hold.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { drawnames, drawreport } from "../../report/chartlines.js";
+import { namesnode, reportnode } from "../../report/chartlines.js";
 import { nearestrow, steprow } from "../../report/chartrows.js";
 import { plotarea, rpmmarks, speedaxis, speedticks } from "../../report/chartscale.js";
 
@@ -111,27 +111,6 @@ describe("the row read", () => {
     }
 });
 
-// Just enough of a document for the drawing: nodes that keep their name,
-// attributes and children.
-function fakeparent() {
-    const doc = {
-        createElementNS: (ns, name) => ({
-            name,
-            ownerDocument: doc,
-            attributes: {},
-            children: [],
-            textContent: "",
-            setAttribute(key, value) {
-                this.attributes[key] = String(value);
-            },
-            appendChild(child) {
-                this.children.push(child);
-            },
-        }),
-    };
-    return doc.createElementNS(null, "g");
-}
-
 describe("speeds no axis can hold", () => {
     // Absurd tooth counts or circumferences give speeds that are infinite,
     // not a number, or beyond 1e300: those rows have no point on their
@@ -147,9 +126,7 @@ describe("speeds no axis can hold", () => {
     const area = plotarea(600, 400, [drawn]);
 
     it("leave a gap in the line, never a point out of the chart", () => {
-        const parent = fakeparent();
-        const lines = drawreport(drawn, area, false, parent);
-        const points = lines.children.map((line) => (line.attributes.points === "" ? [] : line.attributes.points.split(" ").map((point) => point.split(",").map(Number))));
+        const points = reportnode(drawn, area, false).children.map((line) => line.points);
         assert.deepEqual(points.map((line) => line.length), [20, 0, 22, 23]);
         for (const [x, y] of points.flat()) {
             assert.ok(x >= area.left && x <= area.right && y >= area.top && y <= area.bottom, `${x},${y}`);
@@ -157,8 +134,6 @@ describe("speeds no axis can hold", () => {
     });
 
     it("leave the gear they end on unnamed", () => {
-        const parent = fakeparent();
-        drawnames(drawn, area, parent);
-        assert.deepEqual(parent.children[0].children.map((name) => name.textContent), ["Marcia 1", "Marcia 4"]);
+        assert.deepEqual(namesnode(drawn, area).children.map((name) => name.text), ["Marcia 1", "Marcia 4"]);
     });
 });
