@@ -20,6 +20,9 @@ void closingnotes(textout &out) {
 
 int runzefro(textin &in, textout &out, pauser &pause, reportobserver *observer,
              const answerwatch &watch) {
+    if (watch.linetaken) {
+        in.watchlines(watch.linetaken);
+    }
     questions ask(in, out, watch);
     runstate state;
     while (runpass(ask, state, observer)) {

@@ -18,12 +18,15 @@ namespace zefro {
 /// needs, or the answers themselves. `taken` hears, after each answer is read,
 /// which question it answered and the text the program took: the character,
 /// or the number's characters as written; nothing when no answer was taken
-/// (a number it could not read, the end of input). An empty watch is told
+/// (a number it could not read, the end of input). `linetaken` hears each line
+/// of input as the program begins to read it, without its line end: after
+/// the prompt of the question that reads its first answer. An empty watch is told
 /// nothing, as at a terminal, whose one keyboard serves every answer.
 struct answerwatch {
     std::function<void()> passbegins;
     std::function<void(const asking &)> expect;
     std::function<void(question, std::optional<std::string_view>)> taken;
+    std::function<void(std::string_view)> linetaken;
 };
 
 } // namespace zefro

@@ -1,8 +1,12 @@
 // The program's input: bytes taken one at a time from a window its owner refills.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace zefro {
@@ -17,8 +21,19 @@ class textin {
         if (next_ == end_ && !refill()) {
             return std::nullopt;
         }
-        return *next_++;
+        if (atlinestart_ && linetaken_) {
+            linebegins();
+        }
+        const char c = *next_++;
+        atlinestart_ = c == '\n';
+        return c;
     }
+
+    /// `heard` is told of each line as its first byte is taken: its text up
+    /// to its line end (as far as the bytes at hand hold it), so that a page
+    /// can show each answer after the question that reads it, however early
+    /// it was typed.
+    void watchlines(std::function<void(std::string_view)> heard) { linetaken_ = std::move(heard); }
 
     textin(const textin &) = delete;
     textin &operator=(const textin &) = delete;
@@ -39,8 +54,14 @@ class textin {
     const char *windowend() const { return end_; }
 
   private:
+    void linebegins() {
+        linetaken_(std::string_view(next_, static_cast<std::size_t>(std::find(next_, end_, '\n') - next_)));
+    }
+
     const char *next_ = nullptr;
     const char *end_ = nullptr;
+    bool atlinestart_ = true;
+    std::function<void(std::string_view)> linetaken_;
 };
 
 /// Input that is all in memory from the start.

@@ -57,6 +57,11 @@ EM_JS(void, pageanswer, (const char *question, const char *text, int size), {
     Module.zefroterminal.answer(UTF8ToString(question), taken);
 });
 
+// The line's bytes are copied before the call returns.
+EM_JS(void, pageecho, (const char *text, int size), {
+    Module.zefroterminal.echo(new TextDecoder().decode(HEAPU8.slice(text, text + size)));
+});
+
 EM_JS(void, pagereportstarts, (), { Module.zefroterminal.reportstarts(); });
 
 // The report arrives as JSON text (copied before the call returns), which
@@ -107,6 +112,10 @@ void expectanswer(const asking &next) {
 void answer(question asked, std::optional<std::string_view> text) {
     pageanswer(questionname(asked), text ? text->data() : nullptr,
               text ? static_cast<int>(text->size()) : 0);
+}
+
+void linetaken(std::string_view text) {
+    pageecho(text.data(), static_cast<int>(text.size()));
 }
 
 void reports::reportstarts() {

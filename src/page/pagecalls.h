@@ -46,6 +46,11 @@ void expectanswer(const asking &next);
 /// take.
 void answer(question asked, std::optional<std::string_view> text);
 
+/// echo(text): a line of the rider's input as the program begins to read it,
+/// without its line end: the page shows it there, after the question that
+/// reads it, however early it was sent.
+void linetaken(std::string_view text);
+
 /// reportstarts() right before a report's first byte, and report(report)
 /// right after its last: the report just printed, the value the text was
 /// printed from, whole in one call (reportjson.h gives its shape).

@@ -1,5 +1,6 @@
 // zefro in a browser page: the console's run, with each report, where each
-// pass begins, what each answer is for and each answer taken handed to the page.
+// pass begins, what each answer is for, each line as it is read and each
+// answer taken handed to the page.
 #include <cstdlib>
 #include <emscripten.h>
 
@@ -24,5 +25,5 @@ int main() {
     namespace page = zefro::pagecalls;
     page::reports reports;
     return endrun(
-        zefro::runonconsole(&reports, {page::passbegins, page::expectanswer, page::answer}));
+        zefro::runonconsole(&reports, {page::passbegins, page::expectanswer, page::answer, page::linetaken}));
 }

@@ -2,8 +2,11 @@
 // its question and the answers a choice acts on; after, exactly the text taken.
 #include "io/answerwatch.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,39 @@ TEST(answerwatch, hearsEachQuestionAndTheTextTaken) {
         std::string events;
         runoutput(c.input, eventsin(events));
         EXPECT_EQ(events, c.events);
+    }
+}
+
+// Each line is heard once, as the question that reads its first answer
+// reads it: right after that question's prompt, before its line break,
+// however many answers the line holds; blank lines on the way are heard too.
+TEST(answerwatch, hearsEachLineWhereItIsRead) {
+    const struct {
+        const char *input;
+        std::vector<const char *> heard; // each "<line>" with the prompt's end before it
+    } cases[] = {
+        // Two answers on one line: heard at the first, not again at the second.
+        {"s 128\n14\n", {"premi [s]: <s 128>\n", "pignoncino: <14>\n"}},
+        // An empty line and a line of blanks before an answer, all at the question reading it.
+        {"\n  \ns\n", {"premi [s]: <><  ><s>\n"}},
+        // A last line with no line end.
+        {"n\n1", {"premi [s]: <n>\n", "premi [2]: <1>\n"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.input);
+        textcapture captured;
+        answerwatch watch;
+        watch.linetaken = [&captured](std::string_view line) { captured.text += "<" + std::string(line) + ">"; };
+        pauseby nopause([] {});
+        stringin in(c.input);
+        textout out(captured);
+        runzefro(in, out, nopause, nullptr, watch);
+        std::size_t lines = 0;
+        for (const char *heard : c.heard) {
+            EXPECT_NE(captured.text.find(heard), std::string::npos) << heard << " in\n" << captured.text;
+            lines += static_cast<std::size_t>(std::count(heard, heard + std::strlen(heard), '<'));
+        }
+        EXPECT_EQ(static_cast<std::size_t>(std::count(captured.text.begin(), captured.text.end(), '<')), lines);
     }
 }
 

@@ -1,13 +1,12 @@
 // The page's line discipline: what the rider sends from the answer field becomes the program's input, as a POSIX terminal's canonical mode would make it.
 // The browser edits the line in a real field; this is what happens once the
 // rider sends it. One byte queue holds what the program may read: whole lines
-// in line mode, single keys in key mode (the pause). A line is echoed when it
-// is sent, as a terminal echoes what is typed, wherever the program's output
-// has got to: after its question, or ahead of it.
+// in line mode, single keys in key mode (the pause). A line is not echoed
+// here: the program tells the page of each line as it reads it (its echo
+// call), so every answer shows after the question that reads it, even one
+// sent far ahead of it (a paste, a grid's tap, a link).
 export class LineDiscipline {
-    // echo(text) shows in the log a line the rider sent, without its line end.
-    constructor(echo) {
-        this.echo = echo;
+    constructor() {
         this.encoder = new TextEncoder();
         this.readable = []; // Uint8Array chunks the program has not taken yet
         this.readers = []; // resolvers of read() calls waiting for bytes
@@ -32,12 +31,10 @@ export class LineDiscipline {
         return this.readers.length > 0;
     }
 
-    // A line the rider sent with Enter: echoed, then readable with its line end.
+    // A line the rider sent with Enter: readable with its line end.
     sendline(text) {
         if (!this.atend) {
-            const line = this.clean(text);
-            this.echo(line);
-            this.deliver(this.encoder.encode(line + "\n"));
+            this.deliver(this.encoder.encode(this.clean(text) + "\n"));
         }
     }
 
@@ -51,12 +48,11 @@ export class LineDiscipline {
         if (line === "") {
             this.endinput();
         } else {
-            this.echo(line);
             this.deliver(this.encoder.encode(line));
         }
     }
 
-    // One key in key mode: readable at once, not echoed. Enter is a line end.
+    // One key in key mode: readable at once, never echoed. Enter is a line end.
     // Held, where the pause is shown ahead of the program.
     sendkey(key) {
         const bytes = this.encoder.encode(key === "\r" ? "\n" : key);
@@ -89,8 +85,8 @@ export class LineDiscipline {
 
     // What the program's next read is for: "number" or "character". Where a
     // number is due, a comma is a decimal comma (an Italian phone's decimal
-    // pad has no point) and becomes the point the program reads, before it is
-    // echoed, so that the rider sees what the program will read.
+    // pad has no point) and becomes the point the program reads, so that the
+    // echo of what it reads shows the point too.
     expect(kind) {
         this.fornumber = kind === "number";
     }

@@ -55,6 +55,10 @@ export const pagecalls = Object.freeze([
     // answer(question, text): an answer the program took, after reading it:
     // the question's name and the text taken, null for one it could not take.
     "answer",
+    // echo(text): a line of the rider's input as the program begins to read
+    // it, without its line end: shown there, after the question that reads
+    // it, however early it was sent.
+    "echo",
     // reportstarts(): a report's text begins in the output.
     "reportstarts",
     // report(report): the report just printed, one value as the program made

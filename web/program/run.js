@@ -55,7 +55,7 @@ export class Run {
     constructor({ answers = [], notice = "" } = {}, to = nowhere) {
         this.opened = { answers, notice };
         this.to = to;
-        this.line = new LineDiscipline((text) => this.to.echo(text));
+        this.line = new LineDiscipline();
         this.typing = linktyping(this.line, answers);
         this.input = programinput(this.line, () => this.typing.typenext(), (on) => this.riderwaits(on));
         this.log = new AnswerLog();
@@ -110,6 +110,7 @@ export class Run {
             expectanswer: (kind, question, choices) => this.expect(kind, question, choices),
             passbegins: () => this.log.passbegins(),
             answer: (question, text) => this.log.taken(question, text),
+            echo: (text) => this.to.echo(text),
             reportstarts: () => {
                 this.printing = "";
             },

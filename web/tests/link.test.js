@@ -131,11 +131,10 @@ describe("the grid's view in the fragment", () => {
 });
 
 describe("a link's answers typed in", () => {
-    it("one each time the program reads, echoed as typed", async () => {
+    it("one each time the program reads", async () => {
         const screen = linkrun(["n", "s 128"]);
         assert.equal(await question(screen), "n\n");
         assert.equal(await question(screen), "s 128\n");
-        assert.equal(screen.echoed, "n\r\ns 128\r\n");
         assert.equal(screen.line.waiting, false);
         // Then the rider's turn.
         const reading = screen.input.read();
@@ -157,6 +156,5 @@ describe("a link's answers typed in", () => {
         assert.equal(await question(screen), "n\n");
         assert.equal(await question(screen), "1\n");
         assert.equal(await question(screen), "3.00\n");
-        assert.equal(screen.echoed, "n\r\n1\r\n3.00\r\n");
     });
 });

@@ -1,13 +1,10 @@
-// Unit tests of the page's line discipline: lines sent from the field, their echo, end of input, key mode, the decimal comma.
+// Unit tests of the page's line discipline: lines sent from the field, end of input, key mode, the decimal comma.
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { LineDiscipline } from "../../console/linediscipline.js";
 
-// A discipline with its echoes collected, one a line sent.
 function discipline() {
-    const echoed = [];
-    const line = new LineDiscipline((text) => echoed.push(text));
-    return { line, echoed };
+    return { line: new LineDiscipline() };
 }
 
 const text = (bytes) => new TextDecoder().decode(bytes);
@@ -21,19 +18,18 @@ async function settled(promise) {
 
 describe("line mode", () => {
     const cases = [
-        { name: "a line ends with its line end", sent: ["3.00"], readable: "3.00\n", echoed: ["3.00"] },
-        { name: "two answers on one line stay one line", sent: ["s 128"], readable: "s 128\n", echoed: ["s 128"] },
-        { name: "an empty line is a line", sent: [""], readable: "\n", echoed: [""] },
-        { name: "a tab is a blank like a space", sent: ["s\t128"], readable: "s 128\n", echoed: ["s 128"] },
-        { name: "control characters are dropped", sent: ["1\x00\x03\x1b[D2\x7f"], readable: "1[D2\n", echoed: ["1[D2"] },
-        { name: "lines sent one after another queue in order", sent: ["n", "1", "3.00"], readable: "n\n1\n3.00\n", echoed: ["n", "1", "3.00"] },
+        { name: "a line ends with its line end", sent: ["3.00"], readable: "3.00\n" },
+        { name: "two answers on one line stay one line", sent: ["s 128"], readable: "s 128\n" },
+        { name: "an empty line is a line", sent: [""], readable: "\n" },
+        { name: "a tab is a blank like a space", sent: ["s\t128"], readable: "s 128\n" },
+        { name: "control characters are dropped", sent: ["1\x00\x03\x1b[D2\x7f"], readable: "1[D2\n" },
+        { name: "lines sent one after another queue in order", sent: ["n", "1", "3.00"], readable: "n\n1\n3.00\n" },
     ];
-    for (const { name, sent, readable, echoed } of cases) {
+    for (const { name, sent, readable } of cases) {
         it(name, () => {
-            const { line, echoed: shown } = discipline();
+            const { line } = discipline();
             sent.forEach((piece) => line.sendline(piece));
             assert.equal(text(line.takewaiting()), readable);
-            assert.deepEqual(shown, echoed);
         });
     }
 
@@ -64,7 +60,7 @@ describe("line mode", () => {
 
 describe("Ctrl-D", () => {
     it("on an empty line ends the input, now and for every later read", async () => {
-        const { line, echoed } = discipline();
+        const { line } = discipline();
         const reading = line.read();
         line.sendend("");
         assert.equal((await settled(reading)).length, 0);
@@ -72,7 +68,6 @@ describe("Ctrl-D", () => {
         line.sendline("n");
         line.sendkey("x");
         assert.equal((await settled(line.read())).length, 0);
-        assert.deepEqual(echoed, []);
     });
 
     it("leaves the lines sent before it readable first", async () => {
@@ -85,20 +80,19 @@ describe("Ctrl-D", () => {
     });
 
     it("on a typed line delivers that line without a line end and goes on", async () => {
-        const { line, echoed } = discipline();
+        const { line } = discipline();
         const reading = line.read();
         line.sendend("12");
         assert.equal(text(await settled(reading)), "12");
         assert.equal(line.inputended, false);
-        assert.deepEqual(echoed, ["12"]);
         line.sendend("");
         assert.equal(line.inputended, true);
     });
 });
 
 describe("key mode", () => {
-    it("hands a key over at once, with no echo, Enter as a line end", async () => {
-        const { line, echoed } = discipline();
+    it("hands a key over at once, Enter as a line end", async () => {
+        const { line } = discipline();
         line.setkeymode(true);
         const reading = line.read();
         line.sendkey("\r");
@@ -107,7 +101,6 @@ describe("key mode", () => {
         line.sendkey("\x04");
         assert.equal(text(line.takewaiting()), "x\x04");
         assert.equal(line.inputended, false);
-        assert.deepEqual(echoed, []);
     });
 
     it("keeps the lines sent before it for the questions after it", () => {
@@ -125,19 +118,18 @@ describe("a comma where a number is due", () => {
     // expected: what the program's next read is for (none told: the
     // discipline's start); sent: the lines, one sendline() each.
     const cases = [
-        { name: "is echoed and read as a point", expected: "number", sent: ["131,7"], readable: "131.7\n", echoed: ["131.7"] },
-        { name: "stays a comma for a character's question", expected: "character", sent: ["s,1"], readable: "s,1\n", echoed: ["s,1"] },
-        { name: "stays a comma before the program tells what it reads", expected: null, sent: ["1,5"], readable: "1,5\n", echoed: ["1,5"] },
+        { name: "is read as a point", expected: "number", sent: ["131,7"], readable: "131.7\n" },
+        { name: "stays a comma for a character's question", expected: "character", sent: ["s,1"], readable: "s,1\n" },
+        { name: "stays a comma before the program tells what it reads", expected: null, sent: ["1,5"], readable: "1,5\n" },
     ];
-    for (const { name, expected, sent, readable, echoed } of cases) {
+    for (const { name, expected, sent, readable } of cases) {
         it(name, () => {
-            const { line, echoed: shown } = discipline();
+            const { line } = discipline();
             if (expected !== null) {
                 line.expect(expected);
             }
             sent.forEach((piece) => line.sendline(piece));
             assert.equal(text(line.takewaiting()), readable);
-            assert.deepEqual(shown, echoed);
         });
     }
 

@@ -4,13 +4,13 @@ import { programinput } from "../../console/programinput.js";
 
 export const text = (bytes) => new TextDecoder().decode(bytes);
 
-// A run's input over a real line discipline, its echo collected, and each
-// time a read starts and stops waiting for the rider (true, false). `typing`,
+// A run's input over a real line discipline, and each time a read starts
+// and stops waiting for the rider (true, false). `typing`,
 // given the discipline, makes what types a link's answers in (linktyping.js),
 // which then takes the rider's lines; without it they go to the discipline.
 export function runinput(typing = () => null) {
-    const screen = { echoed: "", waits: [] };
-    screen.line = new LineDiscipline((shown) => (screen.echoed += shown + "\r\n"));
+    const screen = { waits: [] };
+    screen.line = new LineDiscipline();
     const link = typing(screen.line);
     screen.input = programinput(screen.line, () => link?.typenext(), (on) => screen.waits.push(on));
     screen.rider = link ?? screen.line;

@@ -70,6 +70,18 @@ describe("a run's report", () => {
         assert.ok(page.log.text.includes(workedtext));
     });
 
+    it("shows an answer sent ahead of its question after that question, where the program reads it", async () => {
+        const page = pagestand();
+        const { runs } = page;
+        runs.start();
+        await until("the pause", () => runs.current.waiting && runs.current.keymode);
+        runs.rider.key("\n");
+        runs.rider.line("s");
+        await until("the report", () => runs.current.reports.length > 0);
+        assert.match(page.log.text, /premi \[s\]: s\n/);
+        assert.equal(page.log.text.match(/^s$/gm), null);
+    });
+
     it("is gone from the listeners with a new run", async () => {
         const page = pagestand();
         page.runs.start();

@@ -30,6 +30,9 @@ function createZefro(options) {
             }
             const end = input.indexOf(0x0a);
             const upto = end < 0 ? input.length : end + 1;
+            if (line === "") {
+                term.echo(new TextDecoder().decode(input.subarray(0, end < 0 ? input.length : end)));
+            }
             line += new TextDecoder().decode(input.subarray(0, upto));
             input = input.subarray(upto);
             if (end >= 0) {
