@@ -6,6 +6,8 @@ import { statichost } from "../../tools/statichost.mjs";
 import { choosegrid, modeltables, readgrid, untilgrid } from "../harness/gridread.mjs";
 import { cursorline, openpage, until, untilshown, untilwaiting } from "../harness/logreader.mjs";
 import { questions } from "../harness/transcripts.mjs";
+import { gridseen, pagegridseen, scrollgrid } from "../harness/gridseen.mjs";
+import { untilholds } from "../harness/logreader.mjs";
 
 const teeth = (from, count) => Array.from({ length: count }, (_, index) => String(from + index));
 
@@ -66,6 +68,26 @@ export function gridchecks(name, engine, places) {
                     const chosen = await readgrid(driver);
                     assert.deepEqual(chosen.cells, modelcells(setup, gear, rpm), setup.link);
                     assert.equal(chosen.cells[chosen.current[0].row][chosen.current[0].column], setup.own);
+                }
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("shows every figure whole or wholly out of view at 320, 390 and 1280 px: opened, scrolled across and down, at its far ends", async () => {
+                const cutwords = (seen) => seen.cut.map(({ text, row, column }) => `${text} (${row},${column})`).join(", ");
+                for (const [width, height] of [[320, 640], [390, 844], [1280, 800]]) {
+                    await driver.resize(width, height);
+                    await opengrid(driver, url(), setups[0]);
+                    const opening = await untilholds(driver, `the grid to rest at ${width} px`, () => driver.evaluate(pagegridseen), (seen) => seen.cut.length === 0);
+                    assert.equal(opening.figures.find(({ row, column }) => row === 3 && column === 6).seen, "whole", `${width} px: the own cell`);
+                    for (let left = 0; left <= opening.scroll.maxleft + 20; left += 20) {
+                        await scrollgrid(driver, left, left);
+                        const seen = await gridseen(driver);
+                        assert.deepEqual(seen.cut, [], `${width} px, scrolled to ${left}: ${cutwords(seen)}`);
+                    }
+                    await scrollgrid(driver, "end", "end");
+                    const far = await gridseen(driver);
+                    assert.deepEqual(far.cut, [], `${width} px, far right: ${cutwords(far)}`);
+                    assert.equal(far.scroll.left, far.scroll.maxleft);
                 }
                 assert.deepEqual(driver.errors, []);
             });
