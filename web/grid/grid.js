@@ -9,7 +9,7 @@ import { primarypass } from "./gridsetup.js";
 const said = {
     none: () => "Nessun prospetto ancora: la griglia delle primarie vicine si riempie dopo il primo.",
     working: () => "Calcolo delle primarie vicine…",
-    ready: (made) => (made === null ? "Tocca una primaria per il suo prospetto." : `Fatto il prospetto della primaria ${made.pinion}/${made.bell}, in Programma. Tocca un'altra primaria per il suo.`),
+    ready: (made) => (made === null ? "Tocca una primaria per il suo prospetto." : `Fatto il prospetto della primaria ${made.pinion}/${made.bell}, in Programma.`),
     failed: () => "Il calcolo delle primarie vicine non è riuscito.",
     busy: (tap) => `Il programma aspetta un'altra risposta: rispondi, poi tocca di nuovo la primaria ${tap.pinion}/${tap.bell}.`,
     sent: (tap) => `Calcolo il prospetto della primaria ${tap.pinion}/${tap.bell}…`,
