@@ -1,6 +1,7 @@
 // The view of nearby primaries: a grid of pinions and bells around the last report's, each cell that primary's figure in one gear at one engine speed, a tap away from its own report. Everything it shows is drawn from the grid's state (gridstate.js); what the rider does goes to that state.
 import { cellat, drawtable, makeview, refigure } from "./gridtable.js";
 import { GridFit } from "./gridfit.js";
+import { GridPaper } from "./gridpaper.js";
 import { nearestcells, targetspeed } from "./gridtarget.js";
 import { runprimary } from "./gridtap.js";
 import { primarypass } from "./gridsetup.js";
@@ -30,6 +31,7 @@ export class Grid {
         this.status = doc.getElementById("grigliastato");
         this.nearest = doc.getElementById("grigliavicine");
         this.fitted = new GridFit(this.scroller, this.table);
+        this.paper = new GridPaper(doc);
         this.drawn = null; // the key of the grid the table's rows and columns were made for
         this.shown = false; // the view was shown at the last drawing
         this.placed = false; // the table drawn last has been scrolled to its own cell
@@ -92,6 +94,7 @@ export class Grid {
         this.drawn = null;
         this.table.replaceChildren();
         this.nearest.textContent = "";
+        this.paper.clear();
         fill(this.gear, [], "");
         fill(this.rpm, [], "");
     }
@@ -123,6 +126,7 @@ export class Grid {
             this.placed = false;
         }
         this.nearest.textContent = target === null ? "" : nearwords(near, grid, typed.trim());
+        this.paper.draw(grid, figures.near, this.nearest.textContent);
     }
 
     // The report's own cell in the middle of the cells in view; after a tap,
