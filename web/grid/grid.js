@@ -48,6 +48,10 @@ export class Grid {
         this.target.addEventListener("input", () => this.state.settarget(this.target.value));
         this.table.addEventListener("click", (event) => this.pick(event.target.closest("td[data-riga]")));
         this.table.addEventListener("keydown", (event) => this.onkey(event));
+        // Whether the rider moves through the grid with keys or a pointer:
+        // grid.css rings the focused cell for the keys.
+        this.table.addEventListener("keydown", () => this.table.toggleAttribute("data-tastiera", true));
+        this.table.addEventListener("pointerdown", () => this.table.removeAttribute("data-tastiera"));
         // A new size of the view, the window's, fits the box to it again.
         new ResizeObserver(() => this.fitted.fit()).observe(this.scroller.parentElement);
     }

@@ -34,7 +34,7 @@ function watchstatus() {
 function cellof(pinion, bell) {
     const cell = document.querySelector(`#griglia td[data-pignone="${pinion}"][data-campana="${bell}"]`);
     const { left, top } = cell.getBoundingClientRect();
-    return { left, top, focused: document.activeElement === cell, current: cell.getAttribute("aria-current") === "true", ring: cell.matches(":focus-visible") };
+    return { left, top, focused: document.activeElement === cell, current: cell.getAttribute("aria-current") === "true", ring: getComputedStyle(cell).outlineStyle !== "none" };
 }
 
 // Every node of the accessibility tree with `role`.

@@ -92,6 +92,35 @@ export function gridchecks(name, engine, places) {
                 assert.deepEqual(driver.errors, []);
             });
 
+            it("has cells a grid's, named by figure, pinion and bell; Enter on one names its primary, keeps it under the focus, framed and ringed", async () => {
+                await opengrid(driver, url(), setups[0]);
+                const named = await driver.evaluate(() => {
+                    const cell = document.querySelector('#griglia td[data-pignone="19"][data-campana="55"]');
+                    return { role: document.getElementById("griglia").getAttribute("role"), name: cell.getAttribute("aria-label"), figure: cell.textContent };
+                });
+                assert.equal(named.role, "grid");
+                assert.equal(named.name, `${named.figure} km/h, pignone 19, campana 55`);
+                await driver.evaluate(() => document.querySelector('#griglia td[aria-current="true"]').focus());
+                await driver.presseach(["ArrowLeft", "Enter"]);
+                await untilgrid(driver, "19", "55");
+                await until(driver, "the grid to name the report", () => driver.evaluate(() => document.getElementById("grigliastato").textContent === "Fatto il prospetto della primaria 19/55, in Programma."));
+                const chosen = await driver.evaluate(() => {
+                    const cell = document.activeElement;
+                    const style = getComputedStyle(cell);
+                    const frame = getComputedStyle(cell, "::before");
+                    const shown = { ring: parseFloat(style.outlineWidth), ringstyle: style.outlineStyle, frame: parseFloat(frame.borderTopWidth) };
+                    return { teeth: [cell.dataset.pignone, cell.dataset.campana], current: cell.getAttribute("aria-current"), focused: document.hasFocus(), ...shown };
+                });
+                assert.deepEqual(chosen.teeth, ["19", "55"]);
+                assert.equal(chosen.current, "true");
+                assert.ok(chosen.frame >= 2, JSON.stringify(chosen));
+                // A headless Firefox's window never has the system's focus,
+                // and no element matches :focus there: the ring is seen
+                // where the window has it.
+                assert.ok(!chosen.focused || (chosen.ring >= 2 && chosen.ringstyle !== "none"), JSON.stringify(chosen));
+                assert.deepEqual(driver.errors, []);
+            });
+
             it("marks a target's nearest cells, and runs a tapped primary's pass in the run", async () => {
                 const setup = setups[0];
                 const grid = await opengrid(driver, url(), setup);
