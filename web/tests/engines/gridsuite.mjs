@@ -101,9 +101,10 @@ export function gridchecks(name, engine, places) {
                 assert.equal(named.role, "grid");
                 assert.equal(named.name, `${named.figure} km/h, pignone 19, campana 55`);
                 await driver.evaluate(() => document.querySelector('#griglia td[aria-current="true"]').focus());
-                await driver.presseach(["ArrowLeft", "Enter"]);
-                await untilgrid(driver, "19", "55");
-                await until(driver, "the grid to name the report", () => driver.evaluate(() => document.getElementById("grigliastato").textContent === "Fatto il prospetto della primaria 19/55, in Programma."));
+                // Up a row (the keys every engine's driver presses): 18/56.
+                await driver.presseach(["ArrowUp", "Enter"]);
+                await untilgrid(driver, "18", "56");
+                await until(driver, "the grid to name the report", () => driver.evaluate(() => document.getElementById("grigliastato").textContent === "Fatto il prospetto della primaria 18/56, in Programma."));
                 const chosen = await driver.evaluate(() => {
                     const cell = document.activeElement;
                     const style = getComputedStyle(cell);
@@ -111,7 +112,7 @@ export function gridchecks(name, engine, places) {
                     const shown = { ring: parseFloat(style.outlineWidth), ringstyle: style.outlineStyle, frame: parseFloat(frame.borderTopWidth) };
                     return { teeth: [cell.dataset.pignone, cell.dataset.campana], current: cell.getAttribute("aria-current"), focused: document.hasFocus(), ...shown };
                 });
-                assert.deepEqual(chosen.teeth, ["19", "55"]);
+                assert.deepEqual(chosen.teeth, ["18", "56"]);
                 assert.equal(chosen.current, "true");
                 assert.ok(chosen.frame >= 2, JSON.stringify(chosen));
                 // A headless Firefox's window never has the system's focus,
