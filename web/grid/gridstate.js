@@ -82,7 +82,14 @@ export class GridState {
             return;
         }
         this.wanted = key === null ? null : { answers, key, report };
-        this.tap = this.tap?.outcome === "sent" && this.tap.key === key ? { ...this.tap, outcome: "made" } : null;
+        // A tap's pass is awaited through a new run's start, where the tap
+        // started one, and named once its report is the one wanted.
+        const awaited = this.tap?.outcome === "sent";
+        if (awaited && this.tap.key === key) {
+            this.tap = { ...this.tap, outcome: "made" };
+        } else if (!(awaited && key === null)) {
+            this.tap = null;
+        }
         this.tell("report");
         this.later(() => this.compute());
     }

@@ -172,8 +172,14 @@ describe("the grid's state", () => {
         state.want(["q"], "report 2");
         state.reveal(true);
         assert.deepEqual([state.status, state.made?.pinion, state.made?.bell], ["ready", "20", "54"]);
+        // A tap that starts a new run: its report comes after the run's start.
+        state.tapped("sent", { pinion: "21", bell: "53", answers: ["s"] });
+        state.want(null, null);
+        state.want(["s"], "report 3");
+        state.reveal(true);
+        assert.deepEqual([state.status, state.made?.pinion, state.made?.bell], ["ready", "21", "53"]);
         // The next report, of the same pass or not, is the rider's own.
-        for (const [answers, report] of [[["q"], "report 3"], [["r"], "report 4"]]) {
+        for (const [answers, report] of [[["s"], "report 4"], [["r"], "report 5"]]) {
             state.want(answers, report);
             state.reveal(true);
             assert.deepEqual([state.status, state.made], ["ready", null], report);
