@@ -13,7 +13,7 @@ export function startgrid({ runs, opened, open, load, changed }) {
     const state = new GridState(program, opened);
     new Grid(document, state, runs);
     state.listen((what) => what === "choice" && changed());
-    runs.listen((run) => state.want(reportpass(run)));
+    runs.listen((run) => state.want(reportpass(run), run.reports.at(-1) ?? null));
     state.reveal(open);
     return state;
 }

@@ -16,9 +16,9 @@ export class GridState {
         this.rpm = opened?.rpm ?? cruising; // an engine speed, as its text
         this.target = opened?.target ?? ""; // the km/h as the rider typed them
         this.open = false; // the view is shown
-        this.wanted = null; // the pass of the report the grid is to be around, { answers, key }; null before any
-        this.grid = null; // the grid computed (the program's, with the `key` of its pass), { key, failed: true }, or null
-        this.tap = null; // what the last tap did ("busy" or "sent"), until the next report
+        this.wanted = null; // the report the grid is to be around, { answers, key, report }: its pass and the report itself; null before any
+        this.grid = null; // the grid computed (the program's, with the `key` of its pass), { key, failed: true, wanted }, or null
+        this.tap = null; // the last tap, { outcome, pinion, bell, key }: "busy", "sent", or "made" once its report is the one wanted
         this.listeners = [];
     }
 
@@ -34,18 +34,25 @@ export class GridState {
         }
     }
 
-    // What the grid says: none, working, failed, ready, or the last tap's busy or sent.
+    // What the grid says: none, working, failed, ready, or the last tap's
+    // busy or sent (its report not yet made). Ready, the tap whose report it
+    // is is in `made`.
     get status() {
         if (this.wanted === null) {
             return "none";
         }
-        if (this.grid?.key !== this.wanted.key) {
+        if (!holds(this.grid, this.wanted)) {
             return "working";
         }
         if (this.grid.failed) {
             return "failed";
         }
-        return this.tap ?? "ready";
+        return this.tap === null || this.tap.outcome === "made" ? "ready" : this.tap.outcome;
+    }
+
+    // The primary tapped whose report the grid is around, { pinion, bell }, or null.
+    get made() {
+        return this.tap?.outcome === "made" ? this.tap : null;
     }
 
     // Whether the grid around the report wanted is there.
@@ -63,17 +70,26 @@ export class GridState {
         return viewfragment({ gear: this.gear, rpm: this.rpm, target });
     }
 
-    // The pass of the current run's last report (its answers' texts), or
-    // null: the grid is to be around it. It is computed ahead, shown or not,
-    // in a task of its own after the report's, so that a tap on the view
-    // finds it made.
-    want(answers) {
+    // The pass of the current run's last report (its answers' texts) and that
+    // report (any value that is the same only for the same report), or null:
+    // the grid is to be around it. It is computed ahead, shown or not, in a
+    // task of its own after the report's, so that a tap on the view finds it
+    // made. A report of the same pass as the last keeps the grid computed
+    // for it, not one that failed.
+    want(answers, report = null) {
         const key = answers?.join("\n") ?? null;
-        if (key === (this.wanted?.key ?? null)) {
+        if (key === (this.wanted?.key ?? null) && report === (this.wanted?.report ?? null)) {
             return;
         }
-        this.wanted = key === null ? null : { answers, key };
-        this.tap = null;
+        this.wanted = key === null ? null : { answers, key, report };
+        // A tap's pass is awaited through a new run's start, where the tap
+        // started one, and named once its report is the one wanted.
+        const awaited = this.tap?.outcome === "sent";
+        if (awaited && this.tap.key === key) {
+            this.tap = { ...this.tap, outcome: "made" };
+        } else if (!(awaited && key === null)) {
+            this.tap = null;
+        }
         this.tell("report");
         this.later(() => this.compute());
     }
@@ -119,7 +135,7 @@ export class GridState {
             this.failed(wanted, error);
             return;
         }
-        this.grid = grid === null ? { key: wanted.key, failed: true } : { ...grid, key: wanted.key };
+        this.grid = grid === null ? { key: wanted.key, failed: true, wanted } : { ...grid, key: wanted.key };
         this.tell("grid");
     }
 
@@ -129,7 +145,7 @@ export class GridState {
             return;
         }
         say("zefro: la griglia", error);
-        this.grid = { key: wanted.key, failed: true };
+        this.grid = { key: wanted.key, failed: true, wanted };
         this.tell("grid");
     }
 
@@ -149,9 +165,17 @@ export class GridState {
         this.tell("choice");
     }
 
-    // What a tap on a cell did: "busy" or "sent".
-    tapped(outcome) {
-        this.tap = outcome;
+    // What a tap on the cell of `pinion`/`bell` (the teeth's texts), whose
+    // pass is `answers`, did: "busy" or "sent".
+    tapped(outcome, { pinion, bell, answers }) {
+        this.tap = { outcome, pinion, bell, key: answers.join("\n") };
         this.tell("tap");
     }
+}
+
+// Whether `grid` is the one for the report `wanted`: a grid computed serves
+// every report of its pass; one that failed, only the report it failed for,
+// so that a newer report of the same pass asks for it again.
+function holds(grid, wanted) {
+    return grid !== null && grid.key === wanted.key && (!grid.failed || grid.wanted === wanted);
 }

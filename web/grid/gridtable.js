@@ -2,13 +2,16 @@
 
 // The table's content: `pinions` and `bells`, the teeth's texts; `figure(row,
 // column)`, the cell's text; `own`, the report's own cell { row, column };
-// `near`, the keys ("row,column") of the cells nearest the target.
+// `near`, the keys ("row,column") of the cells nearest the target. Each cell
+// is a control, a tap or Enter away from its primary's report: the table is
+// a grid of them, its own name for each the figure, its pinion and its bell.
 export function drawtable(table, { pinions, bells, figure, own, near }) {
     const doc = table.ownerDocument;
     const head = doc.createElement("thead");
     head.append(headrow(doc, bells));
     const body = doc.createElement("tbody");
     pinions.forEach((pinion, row) => body.append(figurerow(doc, { pinion, bells, row, figure, own, near })));
+    table.setAttribute("role", "grid");
     table.replaceChildren(caption(doc), head, body);
 }
 
@@ -38,10 +41,12 @@ function header(doc, scope, text) {
 function figurerow(doc, { pinion, bells, row, figure, own, near }) {
     const element = doc.createElement("tr");
     element.append(header(doc, "row", pinion));
-    bells.forEach((_, column) => {
+    bells.forEach((bell, column) => {
         const cell = doc.createElement("td");
         cell.dataset.riga = String(row);
         cell.dataset.colonna = String(column);
+        cell.dataset.pignone = pinion;
+        cell.dataset.campana = bell;
         cell.tabIndex = -1;
         if (row === own.row && column === own.column) {
             cell.setAttribute("aria-current", "true");
@@ -52,8 +57,8 @@ function figurerow(doc, { pinion, bells, row, figure, own, near }) {
     return element;
 }
 
-// A cell's figure and its target mark, changed only where they differ, so
-// that a new gear or engine speed lays out only what moved.
+// A cell's figure, its name and its target mark, changed only where they
+// differ, so that a new gear or engine speed lays out only what moved.
 function markcell(cell, { figure, near }) {
     const row = Number(cell.dataset.riga);
     const column = Number(cell.dataset.colonna);
@@ -64,6 +69,10 @@ function markcell(cell, { figure, near }) {
     const marked = near.has(`${row},${column}`);
     if (marked !== cell.hasAttribute("data-obiettivo")) {
         cell.toggleAttribute("data-obiettivo", marked);
+    }
+    const name = `${text} km/h, pignone ${cell.dataset.pignone}, campana ${cell.dataset.campana}${marked ? ", tra le più vicine all'obiettivo" : ""}`;
+    if (cell.getAttribute("aria-label") !== name) {
+        cell.setAttribute("aria-label", name);
     }
 }
 

@@ -211,6 +211,9 @@ describe("the target and the taps", () => {
         await page.keyboard.press("x");
         await untilshown(page.driver, "Hai scelto la primaria 19/50.");
         await untilgrid(page.driver, "19", "50");
+        await until(page.driver, "the grid to name the new run's report", () =>
+            page.evaluate(() => document.getElementById("grigliastato").textContent === "Fatto il prospetto della primaria 19/50, in Programma.")
+        );
     });
 });
 

@@ -96,7 +96,8 @@ describe("the printed sheet", () => {
             for (const view of Object.keys(views)) {
                 await showview(page, view);
                 const pages = pdfpages(await page.pdf({ format: "A4" }));
-                assert.equal(pages.length, 1, `${view}: ${pages.length} pages`);
+                // From the grid's view the grid follows, once drawn, on a page of its own (gridpaper.test.mjs).
+                assert.ok(pages.length === 1 || (view === "primaria" && pages.length === 2), `${view}: ${pages.length} pages`);
                 const lines = pages[0].map(squeeze);
                 // Each line whole, in the program's order.
                 const at = textlines(last).map((line) => lines.indexOf(line));

@@ -6,6 +6,8 @@ import { statichost } from "../../tools/statichost.mjs";
 import { choosegrid, modeltables, readgrid, untilgrid } from "../harness/gridread.mjs";
 import { cursorline, openpage, until, untilshown, untilwaiting } from "../harness/logreader.mjs";
 import { questions } from "../harness/transcripts.mjs";
+import { gridseen, pagegridseen, scrollgrid } from "../harness/gridseen.mjs";
+import { untilholds } from "../harness/logreader.mjs";
 
 const teeth = (from, count) => Array.from({ length: count }, (_, index) => String(from + index));
 
@@ -67,6 +69,56 @@ export function gridchecks(name, engine, places) {
                     assert.deepEqual(chosen.cells, modelcells(setup, gear, rpm), setup.link);
                     assert.equal(chosen.cells[chosen.current[0].row][chosen.current[0].column], setup.own);
                 }
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("shows every figure whole or wholly out of view at 320, 390 and 1280 px: opened, scrolled across and down, at its far ends", async () => {
+                const cutwords = (seen) => seen.cut.map(({ text, row, column }) => `${text} (${row},${column})`).join(", ");
+                for (const [width, height] of [[320, 640], [390, 844], [1280, 800]]) {
+                    await driver.resize(width, height);
+                    await opengrid(driver, url(), setups[0]);
+                    const opening = await untilholds(driver, `the grid to rest at ${width} px`, () => driver.evaluate(pagegridseen), (seen) => seen.cut.length === 0);
+                    assert.equal(opening.figures.find(({ row, column }) => row === 3 && column === 6).seen, "whole", `${width} px: the own cell`);
+                    for (let left = 0; left <= opening.scroll.maxleft + 20; left += 20) {
+                        await scrollgrid(driver, left, left);
+                        const seen = await gridseen(driver);
+                        assert.deepEqual(seen.cut, [], `${width} px, scrolled to ${left}: ${cutwords(seen)}`);
+                    }
+                    await scrollgrid(driver, "end", "end");
+                    const far = await gridseen(driver);
+                    assert.deepEqual(far.cut, [], `${width} px, far right: ${cutwords(far)}`);
+                    assert.equal(far.scroll.left, far.scroll.maxleft);
+                }
+                assert.deepEqual(driver.errors, []);
+            });
+
+            it("has cells a grid's, named by figure, pinion and bell; Enter on one names its primary, keeps it under the focus, framed and ringed", async () => {
+                await opengrid(driver, url(), setups[0]);
+                const named = await driver.evaluate(() => {
+                    const cell = document.querySelector('#griglia td[data-pignone="19"][data-campana="55"]');
+                    return { role: document.getElementById("griglia").getAttribute("role"), name: cell.getAttribute("aria-label"), figure: cell.textContent };
+                });
+                assert.equal(named.role, "grid");
+                assert.equal(named.name, `${named.figure} km/h, pignone 19, campana 55`);
+                await driver.evaluate(() => document.querySelector('#griglia td[aria-current="true"]').focus());
+                // Up a row (the keys every engine's driver presses): 18/56.
+                await driver.presseach(["ArrowUp", "Enter"]);
+                await untilgrid(driver, "18", "56");
+                await until(driver, "the grid to name the report", () => driver.evaluate(() => document.getElementById("grigliastato").textContent === "Fatto il prospetto della primaria 18/56, in Programma."));
+                const chosen = await driver.evaluate(() => {
+                    const cell = document.activeElement;
+                    const style = getComputedStyle(cell);
+                    const frame = getComputedStyle(cell, "::before");
+                    const shown = { ring: parseFloat(style.outlineWidth), ringstyle: style.outlineStyle, frame: parseFloat(frame.borderTopWidth) };
+                    return { teeth: [cell.dataset.pignone, cell.dataset.campana], current: cell.getAttribute("aria-current"), focused: document.hasFocus(), ...shown };
+                });
+                assert.deepEqual(chosen.teeth, ["18", "56"]);
+                assert.equal(chosen.current, "true");
+                assert.ok(chosen.frame >= 2, JSON.stringify(chosen));
+                // A headless Firefox's window never has the system's focus,
+                // and no element matches :focus there: the ring is seen
+                // where the window has it.
+                assert.ok(!chosen.focused || (chosen.ring >= 2 && chosen.ringstyle !== "none"), JSON.stringify(chosen));
                 assert.deepEqual(driver.errors, []);
             });
 

@@ -156,18 +156,89 @@ describe("the grid's state", () => {
         assert.equal(state.fragment, null);
     });
 
-    it("says what a tap did until the next report", async () => {
+    it("says what a tap did, names its primary once its report is made, and forgets it at any other report", async () => {
         const stand = program();
         const state = new GridState(stand, null, tasks().later);
-        state.want(["p"]);
+        state.want(["p"], "report 1");
         state.reveal(true);
         stand.made[0].resolve();
         await settled();
-        state.tapped("busy");
+        state.tapped("busy", { pinion: "19", bell: "55", answers: ["q"] });
         assert.equal(state.status, "busy");
         state.choose(0, "7500");
         assert.equal(state.status, "busy");
-        state.want(["q"]);
-        assert.equal(state.status, "working");
+        state.tapped("sent", { pinion: "20", bell: "54", answers: ["q"] });
+        assert.equal(state.status, "sent");
+        state.want(["q"], "report 2");
+        state.reveal(true);
+        assert.deepEqual([state.status, state.made?.pinion, state.made?.bell], ["ready", "20", "54"]);
+        // A tap that starts a new run: its report comes after the run's start.
+        state.tapped("sent", { pinion: "21", bell: "53", answers: ["s"] });
+        state.want(null, null);
+        state.want(["s"], "report 3");
+        state.reveal(true);
+        assert.deepEqual([state.status, state.made?.pinion, state.made?.bell], ["ready", "21", "53"]);
+        // The next report, of the same pass or not, is the rider's own.
+        for (const [answers, report] of [[["s"], "report 4"], [["r"], "report 5"]]) {
+            state.want(answers, report);
+            state.reveal(true);
+            assert.deepEqual([state.status, state.made], ["ready", null], report);
+        }
+    });
+});
+
+// A program whose grid call throws for the passes in `failing` until told
+// otherwise, as a trap in the program would; its instance made at once.
+function flaky(failing) {
+    const stand = program((answers) => {
+        if (failing.has(answers[0])) {
+            throw new Error("trap");
+        }
+        return { answers };
+    });
+    stand.instance = {};
+    return stand;
+}
+
+describe("a grid that failed", () => {
+    it("marks only the report it failed for: a newer report of the same pass asks for its grid again", async () => {
+        await quiet(async () => {
+            // The same primary run again, and run again after another before
+            // that other's grid was computed.
+            for (const passes of [["a", "a"], ["a", "b", "a"]]) {
+                const failing = new Set(["a"]);
+                const stand = flaky(failing);
+                const later = tasks();
+                const state = new GridState(stand, null, later.later);
+                state.want(["a"], "report 1");
+                later.run();
+                assert.equal(state.status, "failed");
+                failing.clear();
+                passes.slice(1).forEach((pass, index) => state.want([pass], `report ${index + 2}`));
+                assert.equal(state.status, "working", passes.join(", "));
+                later.run();
+                assert.equal(state.status, "ready", passes.join(", "));
+                assert.deepEqual(state.grid.answers, ["a"]);
+            }
+        });
+    });
+
+    it("of an older report, heard once a newer is wanted, leaves the newer's to be computed", async () => {
+        await quiet(async () => {
+            const stand = program();
+            const later = tasks();
+            const state = new GridState(stand, null, later.later);
+            state.want(["old"], "report 1");
+            later.run();
+            state.want(["new"], "report 2");
+            stand.made[0].reject(new Error("no instance"));
+            await settled();
+            assert.equal(state.status, "working");
+            later.run();
+            stand.made[1].resolve();
+            await settled();
+            assert.equal(state.status, "ready");
+            assert.deepEqual(state.grid.answers, ["new"]);
+        });
     });
 });
