@@ -2,9 +2,11 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { launch, chromiumtab } from "../harness/chromium.mjs";
-import { cursorline, play, until, untilwaiting } from "../harness/logreader.mjs";
+import { puppeteerdriver } from "../harness/puppeteerdriver.mjs";
+import { siteurl } from "../harness/site.mjs";
+import { cursorline, openpage, play, until, untilwaiting } from "../harness/logreader.mjs";
 import { nativecase, questions } from "../harness/transcripts.mjs";
-import { axeviolations, classicchromium, contrast, pageboxes, pagefocusring, pagehiddencolumns, pagepaints, pagetextspacing } from "../harness/looks.mjs";
+import { axeviolations, classicchromium, contrast, firefoxin, pageboxes, pagefocusring, pagehiddencolumns, pagepaints, pagetextspacing } from "../harness/looks.mjs";
 
 // The widest report the program prints: four speeds beside the short fourth.
 const { answers } = nativecase("circumference-comparison-table");
@@ -304,5 +306,46 @@ describe("axe-core", () => {
                 await page.close();
             });
         }
+    }
+});
+
+describe("in Firefox", () => {
+    // A tyre by its sizes: the notation's two answers offered at the second question.
+    const given = nativecase("metric-tyre-short-fourth").answers;
+    const gearbox = given.findIndex((answer) => /^[34ci]$/i.test(answer));
+    for (const scheme of ["dark", "light"]) {
+        it(`keeps its ${scheme} palette's contrast, every answer offered on a 320 px window and the report within a 390 px log beside its scroll bar`, async () => {
+            const browser = await firefoxin(scheme);
+            try {
+                const page = (await browser.pages())[0] ?? (await browser.newPage());
+                const driver = await puppeteerdriver("Firefox", page, { close: async () => {}, viewport: { width: 320, height: 640 } });
+                await openpage(driver, siteurl());
+                await untilwaiting(driver);
+                await driver.press("Enter");
+                await play(driver, ["n"]);
+                const paints = await driver.evaluate(pagepaints, texts);
+                for (const selector of texts) {
+                    const { colour, background } = paints[selector];
+                    assert.ok(contrast(colour, background) >= 4.5, `${selector}: ${colour} on ${background}`);
+                }
+                assert.equal(contrast(paints["#registro"].background, scheme === "dark" ? "rgb(0, 0, 0)" : "rgb(255, 255, 255)"), 1, paints["#registro"].background);
+                await play(driver, given.slice(1, gearbox));
+                const offered = await until(driver, "the gearbox's four answers", async () => {
+                    const read = await driver.evaluate(() => ({ width: innerWidth, buttons: Array.from(document.querySelectorAll("#proposte button"), (button) => button.getBoundingClientRect().toJSON()) }));
+                    return read.buttons.length === 4 && read;
+                });
+                for (const button of offered.buttons) {
+                    assert.ok(button.left >= 0 && button.right <= offered.width && button.height >= 44, JSON.stringify(offered));
+                }
+                await play(driver, [given[gearbox]]);
+                await driver.resize(390, 844);
+                const read = await driver.evaluate(pagehiddencolumns);
+                assert.ok(read.offsetwidth - read.clientwidth >= 8, JSON.stringify(read));
+                assert.deepEqual(read.hidden, [], JSON.stringify(read));
+                assert.deepEqual(driver.errors, []);
+            } finally {
+                await browser.close();
+            }
+        });
     }
 });

@@ -26,6 +26,30 @@ export async function classicchromium() {
     return browser;
 }
 
+// Firefox ESR through WebDriver BiDi, in the colour scheme given ("dark" or
+// "light") and with the scroll bars a desktop draws, which take their width
+// from the page beside them; closed with the profile it made.
+export async function firefoxin(scheme) {
+    const profile = mkdtempSync(path.join(tmpdir(), "zefro-firefox-"));
+    const browser = await puppeteer.launch({
+        browser: "firefox",
+        executablePath: process.env.ZEFRO_FIREFOX || "/usr/bin/firefox-esr",
+        headless: true,
+        userDataDir: profile,
+        extraPrefsFirefox: {
+            "layout.css.prefers-color-scheme.content-override": scheme === "dark" ? 0 : 1,
+            "widget.gtk.overlay-scrollbars.enabled": false,
+            "widget.non-native-theme.scrollbar.style": 4,
+        },
+    });
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+        await close();
+        rmSync(profile, { recursive: true, force: true });
+    };
+    return browser;
+}
+
 // The relative luminance of an sRGB colour as getComputedStyle gives it.
 function luminance(colour) {
     const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map(Number).map((c) => c / 255).map((c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
