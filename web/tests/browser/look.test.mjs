@@ -265,8 +265,11 @@ describe("text spaced out or grown", () => {
         const page = await opentab(browser, phones[1], { beforeload: `document.addEventListener("DOMContentLoaded", ${pagetextspacing})` });
         await answer(page, toreport);
         const read = await page.evaluate(pagehiddencolumns);
-        assert.ok(read.scrolls, JSON.stringify(read));
+        // Spaced out, the table is wider than the log: it scrolls sideways to it.
+        assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("registro")).letterSpacing), "1.92px");
+        assert.ok(read.scrolls && read.scrollwidth > read.clientwidth, JSON.stringify(read));
         assert.deepEqual(read.hidden, [], JSON.stringify(read));
+        assert.deepEqual(page.errors, []);
         await page.close();
     });
 
@@ -285,6 +288,8 @@ describe("text spaced out or grown", () => {
             }
             const hidden = await page.evaluate(pagehiddencolumns);
             assert.deepEqual(hidden.hidden, [], JSON.stringify(hidden));
+            assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("registro")).fontSize), "32px");
+            assert.deepEqual(page.errors, []);
             await page.close();
         });
     }

@@ -169,10 +169,12 @@ export function pagehiddencolumns() {
 
 // The rider's own text spacing, as WCAG's check of it sets it: line height
 // 1.5, paragraphs 2 em apart, letters 0.12 em and words 0.16 em.
+// A sheet made in script, as a rider's extension would add it: the page's
+// policy refuses a <style> element.
 export function pagetextspacing() {
-    const style = document.createElement("style");
-    style.textContent = "* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }";
-    document.head.append(style);
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync("* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }");
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
 }
 
 const axesource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
