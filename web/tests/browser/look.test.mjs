@@ -274,13 +274,13 @@ describe("text spaced out or grown", () => {
     });
 
     for (const size of [desktop, ...phones]) {
-        it(`at twice the rider's size, keeps every view's button in the window and the page no wider than it (${size.width} px)`, async () => {
+        it(`at twice the rider's size, keeps every view's button and the fine print in the window and the page no wider than it (${size.width} px)`, async () => {
             const page = await opentab(browser, size, { beforeload: `document.addEventListener("DOMContentLoaded", () => (document.documentElement.style.fontSize = "200%"))` });
             await answer(page, toreport);
             const read = await page.evaluate(() => ({
                 width: innerWidth,
                 scrollwidth: document.documentElement.scrollWidth,
-                buttons: Array.from(document.querySelectorAll("#vista button, #invio"), (button) => button.getBoundingClientRect().toJSON()),
+                buttons: Array.from(document.querySelectorAll("#vista button, #invio, #licenza"), (button) => button.getBoundingClientRect().toJSON()),
             }));
             assert.ok(read.scrollwidth <= read.width, JSON.stringify(read));
             for (const button of read.buttons) {
@@ -302,12 +302,19 @@ describe("axe-core", () => {
 
     for (const scheme of ["dark", "light"]) {
         for (const size of [desktop, phones[1]]) {
-            it(`finds nothing at the first screen and at a report (${scheme}, ${size.width} px)`, async () => {
+            it(`finds nothing at the first screen, at a report, in "Grafico" and in "Primaria" (${scheme}, ${size.width} px)`, async () => {
                 const page = await opentab(browser, size, { scheme });
                 assert.deepEqual(await axeviolations(page), [], "the first screen");
                 await answer(page, toreport);
                 await untilreportbuttons(page);
                 assert.deepEqual(await axeviolations(page), [], "a report");
+                await page.click("#vistagrafico");
+                await until(page.driver, "the report's lines", () => page.evaluate(() => document.querySelector("#graficosvg polyline") !== null));
+                assert.deepEqual(await axeviolations(page), [], "Grafico");
+                await page.click("#vistaprimaria");
+                await until(page.driver, "the grid's cells", () => page.evaluate(() => document.querySelector("#griglia td") !== null), 60000);
+                assert.deepEqual(await axeviolations(page), [], "Primaria");
+                assert.deepEqual(page.errors, []);
                 await page.close();
             });
         }
