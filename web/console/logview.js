@@ -13,6 +13,7 @@ const bannernames = ["QDX", "zefro"];
 
 // What a report's table is to a screen reader until the page is told whose it is.
 const tablename = "Velocità in km/h";
+const cornername = "giri/min";
 
 // Within this many pixels of the end, the reader is at the newest line.
 const atendslack = 8;
@@ -366,7 +367,12 @@ export class LogView {
         block.setAttribute("role", "table");
         block.setAttribute("aria-label", tablename);
         this.lasttable = block;
-        this.fields(header, cutat(header.zefrotext, cuts).map((label) => this.field("columnheader", label)));
+        const [blanks, ...labels] = cutat(header.zefrotext, cuts);
+        // Over the engine speeds the header prints only blanks: no header
+        // without words, but a cell named for what the column holds.
+        const corner = this.field("cell", blanks);
+        corner.setAttribute("aria-label", cornername);
+        this.fields(header, [corner, ...labels.map((label) => this.field("columnheader", label))]);
         return { header, cuts };
     }
 

@@ -153,7 +153,7 @@ describe("a report's table to a screen reader", () => {
             const table = tables.at(-1);
             const [report] = nativereports(name);
             const [header, ...rows] = tablerows(table);
-            assert.deepEqual(header, [["columnheader", ""], ...report.labels.map((label) => ["columnheader", label])]);
+            assert.deepEqual(header, [["cell", "giri/min"], ...report.labels.map((label) => ["columnheader", label])]);
             assert.deepEqual(
                 rows,
                 report.rows.map(({ rpm, speeds }) => [["rowheader", String(rpm)], ...speeds.map((speed) => ["cell", speed])])

@@ -522,11 +522,12 @@ export function crossengine(name, engine, places) {
                         const boxes = await proposalboxes(driver);
                         // A phone's width, as near 390 px as the engine's window goes (WebKit's, 447).
                         assert.ok(boxes.width <= 480, `a window ${boxes.width} px wide`);
-                        sizes.push({ log: boxes.log, row: boxes.row.height });
+                        sizes.push(boxes.log + boxes.row.height);
+                        // Each button whole in the row and in the window: none off-screen.
                         for (const button of boxes.buttons) {
                             assert.ok(button.height >= 44, JSON.stringify(button));
                             assert.ok(button.top >= boxes.row.top && button.bottom <= boxes.row.bottom, JSON.stringify(boxes));
-                            assert.equal(button.top, boxes.buttons[0].top, "one line of buttons");
+                            assert.ok(button.left >= 0 && button.right <= boxes.width, JSON.stringify(boxes));
                         }
                         return boxes;
                     };
@@ -544,8 +545,9 @@ export function crossengine(name, engine, places) {
                             await untilwaiting(driver);
                             const boxes = await look();
                             if (askedon(await cursorline(driver)) === questions[8]) {
-                                // The gearbox's four answers are wider than the window: they scroll sideways.
-                                assert.ok(boxes.row.scrollwidth > boxes.row.clientwidth, JSON.stringify(boxes.row));
+                                // The gearbox's four answers are wider than the window: they wrap, all four shown.
+                                assert.equal(boxes.buttons.length, 4);
+                                assert.ok(boxes.buttons.at(-1).top > boxes.buttons[0].top, JSON.stringify(boxes));
                             }
                             if ((await shownproposals(driver)).some(({ answer }) => answer === text)) {
                                 await tapproposal(driver, text);
@@ -563,8 +565,8 @@ export function crossengine(name, engine, places) {
                         await untilended(driver);
                         assert.deepEqual(await shownproposals(driver), [], "the run's end");
                         assert.deepEqual(shownspan(await screenlines(driver)), typedtranscript(native));
-                        // The log and the row kept their heights, buttons or none.
-                        assert.deepEqual(new Set(sizes.map((size) => JSON.stringify(size))).size, 1, JSON.stringify(sizes));
+                        // What the row takes for a second line of answers the log gives, no more: the field and the rest keep their places.
+                        assert.deepEqual(new Set(sizes.map((size) => Math.round(size))).size, 1, JSON.stringify(sizes));
                         assert.deepEqual(driver.errors, []);
                     } finally {
                         await driver.resize(1280, 800);
