@@ -30,6 +30,33 @@ describe("the program's input", () => {
         screen.rider.sendend("");
         assert.equal((await last).length, 0);
     });
+
+    // Ctrl-D on a line with text hands that text over without a line end, as
+    // a terminal does; only on an empty line does the input end.
+    it("hands a line sent with Ctrl-D as its text, not as the end of input, the read waiting or not", async () => {
+        const cases = [
+            // the read waits for the rider, who sends the text with Ctrl-D
+            { ahead: [], reads: ["87,5"] },
+            // the rider sends it ahead of the program's reads, after a whole line
+            { ahead: ["14"], reads: ["14\n", "87,5"] },
+        ];
+        for (const { ahead, reads } of cases) {
+            const screen = runinput();
+            const first = ahead.length === 0 ? screen.input.read() : null;
+            ahead.forEach((line) => screen.rider.sendline(line));
+            screen.rider.sendend("87,5");
+            const got = [text(await (first ?? screen.input.read()))];
+            while (got.length < reads.length) {
+                got.push(await question(screen));
+            }
+            assert.deepEqual(got, reads);
+            assert.equal(screen.line.inputended, false);
+            const next = screen.input.read();
+            assert.equal(screen.line.waiting, true, "the next read waits for the rider");
+            send(screen, "50\r");
+            assert.equal(text(await next), "50\n");
+        }
+    });
 });
 
 // Whether a read waits for the rider decides when the page offers answers:
