@@ -34,7 +34,10 @@ if(ZEFRO_REPRODUCIBLE)
     add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
     cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${PROJECT_BINARY_DIR}" zefro_binary_inside)
     if(NOT zefro_binary_inside)
-        add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}/=build/)
+        # The folder itself too, not only what is under it: the compiler runs
+        # in it, and the debug info's compilation folder, which changes the
+        # ELF build ID that outlives stripping, is that folder's own name.
+        add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
     endif()
     if(WIN32)
         add_link_options(LINKER:--no-insert-timestamp)

@@ -68,6 +68,11 @@ function startworker(source, host) {
         listeners.install({ waitUntil: (promise) => (done = promise) });
         return done;
     };
+    world.activate = () => {
+        let done;
+        listeners.activate({ waitUntil: (promise) => (done = promise) });
+        return done;
+    };
     // What the worker answers for a GET of `url`, or null where it leaves the request to the browser.
     world.get = async (url) => {
         let answer = null;
@@ -116,6 +121,27 @@ describe("the service worker", () => {
         assert.deepEqual(await world.caches.keys(), []);
         assert.equal(world.warnings.length, 1);
         assert.match(world.warnings[0], /page\.js \(200\) is not the file of this build/);
+    });
+
+    // A new build takes over from an earlier one of the same site: the
+    // earlier's cache goes, its own stays whole, and no other site's (another
+    // folder on the same host) or other cache is touched.
+    it("at activation deletes the earlier builds' caches of its site only, and serves its own with no network", async () => {
+        const world = startworker(worker, files);
+        const others = ["zefro-0.0.0-0123abcd https://riders.example/elsewhere/", "zefro-0.9 https://riders.example/", "another app's"];
+        const earlier = `zefro-0.0.0-0123abcd ${scope}`;
+        for (const name of [earlier, ...others]) {
+            await world.caches.open(name);
+        }
+        await world.install();
+        const own = (await world.caches.keys()).find((name) => !others.includes(name) && name !== earlier);
+        await world.activate();
+        assert.deepEqual((await world.caches.keys()).sort(), [...others, own].sort());
+        world.fetched.length = 0;
+        for (const [name, text] of Object.entries(files)) {
+            assert.deepEqual(await body(await world.get(scope + name)), bytes(text), name);
+        }
+        assert.deepEqual(world.fetched, []);
     });
 
     // A file the cache lost (the browser may let some of it go) comes from

@@ -2,6 +2,7 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { LineDiscipline } from "../../console/linediscipline.js";
+import { answered } from "./programreads.js";
 
 function discipline() {
     return { line: new LineDiscipline() };
@@ -94,14 +95,49 @@ describe("key mode", () => {
     it("hands a key over at once, Enter as a line end", async () => {
         const { line } = discipline();
         line.setkeymode(true);
-        const reading = line.read();
         line.sendkey("\r");
-        assert.equal(text(await settled(reading)), "\n");
         line.sendkey("x");
         line.sendkey("\x04");
-        assert.equal(text(line.takewaiting()), "x\x04");
+        assert.equal(text(line.takewaiting()), "\nx\x04");
         assert.equal(line.inputended, false);
     });
+
+    // The pause's key, whoever gets there first: the program's read, or the
+    // rider's key at the pause the page shows before the program runs
+    // (holdkey). `before` is what the rider does before the program's pause
+    // reads; `answers`, what its read in key mode had to take first.
+    const pauses = [
+        { name: "the program waiting at its pause", before: () => {}, key: "\r", answers: "", taken: "\n" },
+        { name: "the pause shown ahead, the program first", before: (line) => line.holdkey(), key: "x", answers: "", taken: "x" },
+        {
+            name: "the pause shown ahead, the key first, lines typed after it",
+            before: (line) => {
+                line.holdkey();
+                line.sendkey("x");
+                assert.equal(line.keymode, false, "the lines after the held key are answers");
+                line.sendline("s");
+                line.sendline("128");
+            },
+            answers: "s\n128\n",
+            taken: "x",
+        },
+    ];
+    for (const { name, before, key, answers, taken } of pauses) {
+        it(`hands the pause its key: ${name}`, async () => {
+            const { line } = discipline();
+            before(line);
+            line.setkeymode(true);
+            assert.equal(text(line.takewaiting()), answers);
+            const reading = line.read();
+            if (key !== undefined) {
+                line.sendkey(key);
+            }
+            assert.equal(text(await answered(reading, `the key at the pause (${name})`)), taken);
+            line.setkeymode(false);
+            assert.equal(line.takewaiting().length, 0, "the key is taken once");
+            assert.equal(await settled(line.read()), undefined, "the next question waits for its answer");
+        });
+    }
 
     it("keeps the lines sent before it for the questions after it", () => {
         const { line } = discipline();

@@ -2,7 +2,7 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { linktyping } from "../../link/linktyping.js";
-import { pause, question, runinput, send, text } from "./programreads.js";
+import { answered, pause, question, runinput, send, text } from "./programreads.js";
 
 describe("the program's input", () => {
     it("hands one line a read, as a terminal's canonical mode does, from a paste of many", async () => {
@@ -24,11 +24,38 @@ describe("the program's input", () => {
         const reading = screen.input.read();
         assert.equal(screen.line.waiting, true);
         send(screen, "14\r50\r");
-        assert.equal(text(await reading), "14\n");
+        assert.equal(text(await answered(reading, "a paste's first line")), "14\n");
         assert.equal(await question(screen), "50\n");
         const last = screen.input.read();
         screen.rider.sendend("");
-        assert.equal((await last).length, 0);
+        assert.equal((await answered(last, "the end of input")).length, 0);
+    });
+
+    // Ctrl-D on a line with text hands that text over without a line end, as
+    // a terminal does; only on an empty line does the input end.
+    it("hands a line sent with Ctrl-D as its text, not as the end of input, the read waiting or not", async () => {
+        const cases = [
+            // the read waits for the rider, who sends the text with Ctrl-D
+            { ahead: [], reads: ["87,5"] },
+            // the rider sends it ahead of the program's reads, after a whole line
+            { ahead: ["14"], reads: ["14\n", "87,5"] },
+        ];
+        for (const { ahead, reads } of cases) {
+            const screen = runinput();
+            const first = ahead.length === 0 ? screen.input.read() : null;
+            ahead.forEach((line) => screen.rider.sendline(line));
+            screen.rider.sendend("87,5");
+            const got = [text(await answered(first ?? screen.input.read(), "a line sent with Ctrl-D"))];
+            while (got.length < reads.length) {
+                got.push(await question(screen));
+            }
+            assert.deepEqual(got, reads);
+            assert.equal(screen.line.inputended, false);
+            const next = screen.input.read();
+            assert.equal(screen.line.waiting, true, "the next read waits for the rider");
+            send(screen, "50\r");
+            assert.equal(text(await answered(next, "the line after it")), "50\n");
+        }
     });
 });
 
@@ -45,7 +72,7 @@ describe("a read that waits for the rider", () => {
         const reading = screen.input.read();
         assert.deepEqual(screen.waits, [true]);
         send(screen, "14\r");
-        assert.equal(text(await reading), "14\n");
+        assert.equal(text(await answered(reading, "the rider's line")), "14\n");
         assert.deepEqual(screen.waits, [true, false]);
     });
 
@@ -55,7 +82,7 @@ describe("a read that waits for the rider", () => {
         assert.deepEqual(screen.waits, []);
         const reading = screen.input.read();
         screen.rider.sendend("");
-        assert.equal((await reading).length, 0);
+        assert.equal((await answered(reading, "the end of input")).length, 0);
         assert.deepEqual(screen.waits, [true, false]);
     });
 
@@ -68,6 +95,6 @@ describe("a read that waits for the rider", () => {
         const reading = screen.input.read();
         assert.deepEqual(screen.waits, [true]);
         send(screen, "10\r");
-        assert.equal(text(await reading), "10\n");
+        assert.equal(text(await answered(reading, "the rider's line after the link's")), "10\n");
     });
 });

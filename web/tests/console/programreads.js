@@ -4,6 +4,19 @@ import { programinput } from "../../console/programinput.js";
 
 export const text = (bytes) => new TextDecoder().decode(bytes);
 
+// What a read hands over once the rider has sent its bytes. The discipline
+// answers within the same turn of the event loop, so a read still waiting
+// after it would wait for ever: that fails here, naming `what` was not
+// handed over, rather than leaving the test pending until node cancels it.
+export async function answered(reading, what) {
+    const pending = Symbol("pending");
+    const result = await Promise.race([reading, new Promise((resolve) => setImmediate(() => resolve(pending)))]);
+    if (result === pending) {
+        throw new Error(`${what} never reached the program: its read still waits`);
+    }
+    return result;
+}
+
 // A run's input over a real line discipline, and each time a read starts
 // and stops waiting for the rider (true, false). `typing`,
 // given the discipline, makes what types a link's answers in (linktyping.js),
@@ -33,7 +46,7 @@ export async function question(screen, typed = "") {
     if (typed !== "") {
         send(screen, typed);
     }
-    return text(await reading);
+    return text(await answered(reading, typed === "" ? "a line sent ahead" : `the line ${JSON.stringify(typed)}`));
 }
 
 // The start-up pause: what was typed before it is taken, then one key.
@@ -42,7 +55,7 @@ export async function pause(screen, key) {
     const before = text(screen.input.takewaiting());
     const reading = screen.input.read();
     screen.line.sendkey(key);
-    const taken = text(await reading);
+    const taken = text(await answered(reading, `the key ${JSON.stringify(key)} pressed at the pause (key mode)`));
     screen.input.setkeymode(false);
     return { before, taken };
 }

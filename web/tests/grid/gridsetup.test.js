@@ -28,6 +28,9 @@ describe("the target", () => {
             ["90", 90],
             ["87,5", 87.5],
             [" 87.5 ", 87.5],
+            ["87.25", 87.25],
+            ["87,25", 87.25],
+            ["100.", 100],
             [",5", 0.5],
             [".5", 0.5],
             ["", null],
@@ -55,5 +58,10 @@ describe("the target", () => {
         assert.deepEqual(near(90), ["a", "b", "c", "d"]);
         assert.deepEqual(near(91), ["b", "c", "d"]);
         assert.deepEqual(near(null), []);
+        // Fewer cells with a figure than are marked: those alone, whatever the target.
+        const few = [{ key: "a", kmh: 88 }, { key: "i", kmh: Infinity }, { key: "n", kmh: NaN }, { key: "m", kmh: -Infinity }];
+        for (const target of [90, 0, 1e6]) {
+            assert.deepEqual(nearestcells(few, target).map(({ key }) => key), ["a"], String(target));
+        }
     });
 });

@@ -151,28 +151,35 @@ describe("a replaced run", () => {
 const needsimport = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x04, 0x01, 0x60, 0x00, 0x00, 0x02, 0x07, 0x01, 0x01, 0x65, 0x01, 0x66, 0x00, 0x00]);
 
 describe("a program that cannot start", () => {
+    // As the glue does, the instance is asked of the page, and the glue waits for it.
+    const asking = (options) => {
+        options.instantiateWasm({}, () => assert.fail("an instance"));
+        return new Promise(() => {});
+    };
     const failures = [
-        { name: "not fetched or compiled", compile: () => Promise.reject(new Error("zefro-web.wasm: 404")) },
-        { name: "compiled, but making no instance", compile: () => WebAssembly.compile(needsimport) },
+        { name: "not fetched or compiled", compile: () => Promise.reject(new Error("zefro-web.wasm: 404")), create: asking },
+        { name: "compiled, but making no instance", compile: () => WebAssembly.compile(needsimport), create: asking },
+        { name: "its glue missing (zefro-web.js not loaded)", create: null },
+        {
+            name: "its glue throwing as it is called",
+            create: () => {
+                throw new Error("createZefro: no WebAssembly here");
+            },
+        },
+        { name: "its glue's promise rejected", create: () => Promise.reject(new Error("createZefro: aborted at start")) },
     ];
-    for (const { name, compile } of failures) {
+    for (const { name, compile = () => Promise.resolve(null), create } of failures) {
         it(`is told to the rider and logged when ${name}; a try again compiles anew and opens the same link`, async (t) => {
             const logged = t.mock.method(console, "error", () => {});
             const compiled = [];
-            // As the glue does, the instance is asked of the page, and the glue waits for it.
-            const page = pagestand({
-                compile: () => compiled[compiled.push(compile()) - 1],
-                create: (options) => {
-                    options.instantiateWasm({}, () => assert.fail("an instance"));
-                    return new Promise(() => {});
-                },
-            });
+            const page = pagestand({ compile: () => compiled[compiled.push(compile()) - 1], create });
             const link = { answers: ["n", "1"], notice: "" };
             page.runs.start(link);
             await until("the run to end", () => page.runs.current.ended);
             assert.equal(page.notice.textContent, "Il programma non si è avviato: Invio o R per riprovare.");
             assert.equal(page.again.disabled, false);
             assert.equal(page.runs.live, 0);
+            assert.equal(page.waits.at(-1), null, "nothing waited for");
             assert.ok(logged.mock.calls.some(({ arguments: said }) => said.at(-1) instanceof Error), "the reason in the console");
             page.runs.rider.restart();
             assert.equal(compiled.length, 2);
@@ -195,6 +202,35 @@ describe("a program that cannot start", () => {
         assert.equal(compiles, 1);
         assert.match(page.notice.textContent, /terminato/);
     });
+});
+
+// The glue calls onAbort when the program stops short (abort(), a failed
+// assertion, memory that cannot grow), whether it was running or waiting.
+describe("a program that aborts", () => {
+    for (const waiting of [false, true]) {
+        it(`ends its run, told as aborted, ${waiting ? "while it waits for an answer" : "while it runs"}; a try again is a new run`, async () => {
+            const { page, instances } = capturing();
+            page.runs.start();
+            await until("the run to start", () => page.notice.textContent === "Scrivi le risposte e premi Invio.");
+            const [{ zefroterminal, onAbort }] = instances;
+            zefroterminal.expectanswer("number", "pinion", []);
+            if (waiting) {
+                zefroterminal.read();
+                assert.equal(page.waits.at(-1)?.question, "pinion");
+            }
+            onAbort("Aborted(OOM)");
+            assert.equal(page.runs.current.ended, true);
+            assert.equal(page.notice.textContent, "Il programma si è interrotto: Invio o R per ricominciare.");
+            assert.equal(page.again.disabled, false);
+            assert.equal(page.runs.live, 0);
+            assert.equal(page.runs.current.waiting, false);
+            assert.equal(page.waits.at(-1), null, "nothing waited for");
+            assert.equal(page.expected.at(-1), "character", "the field no longer asks for a number");
+            page.runs.rider.restart();
+            assert.equal(instances.length, 2);
+            await until("the new run to start", () => page.notice.textContent === "Scrivi le risposte e premi Invio.");
+        });
+    }
 });
 
 describe("an error the page hears of", () => {
