@@ -7,7 +7,7 @@ import { cursorline, frames, paste, play, screenlines, typeline, until, untilend
 import { fieldmodes } from "../harness/phoneapp.mjs";
 import { restingfield } from "../harness/logpage.mjs";
 import { pagecharspots, pagecolumnblocks, pageplaces, pagetableview } from "../harness/phonepage.mjs";
-import { askedon, keyboards, nativecase, nativereports, pastedtranscript, questions, shownspan, typedtranscript } from "../harness/transcripts.mjs";
+import { askedon, keyboards, nativecase, nativereports, questions, shownspan, typedtranscript } from "../harness/transcripts.mjs";
 import { fitted, untilviewport } from "../harness/layout.mjs";
 
 const field = (page) => fieldmodes(page.driver);
@@ -166,7 +166,7 @@ describe("answers from a phone's keyboard (390×844)", () => {
         });
     }
 
-    it("sends each line of a multi-line paste, as if the whole input were pasted at the first question", async () => {
+    it("sends each line of a multi-line paste, each shown after the question that reads it, as if typed", async () => {
         const { browser } = phone;
         const native = nativecase("metric-tyre-short-fourth");
         const at = await atfirstquestion(browser);
@@ -174,7 +174,7 @@ describe("answers from a phone's keyboard (390×844)", () => {
         await untilwaiting(at.driver);
         assert.equal(await keymode(at), true, "at the closing pause");
         assert.equal(await fieldvalue(at), "");
-        assert.deepEqual(shownspan(await screenlines(at.driver)), pastedtranscript(native));
+        assert.deepEqual(shownspan(await screenlines(at.driver)), typedtranscript(native));
         await at.close();
     });
 

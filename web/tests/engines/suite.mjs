@@ -6,7 +6,7 @@ import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSyn
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { sitedir, siteurl } from "../harness/site.mjs";
-import { askedon, keyboards, version, lastline, nativecase, nativereports, pastedtranscript, reportsin, questions, shownspan, typedtranscript } from "../harness/transcripts.mjs";
+import { askedon, keyboards, version, lastline, nativecase, nativereports, reportsin, questions, shownspan, typedtranscript } from "../harness/transcripts.mjs";
 import { assertlines, readchart } from "../harness/chartread.mjs";
 import { restingfield } from "../harness/logpage.mjs";
 import { wasmscript } from "../../tools/wasmscript.mjs";
@@ -312,7 +312,7 @@ export function crossengine(name, engine, places) {
                 assert.deepEqual(driver.errors, []);
             });
 
-            it("runs a pasted session question after question", async () => {
+            it("runs a pasted session question after question, each answer shown after its question", async () => {
                 const native = nativecase("inch-tyre-four-speed");
                 await openpage(driver, url());
                 await tofirstquestion(driver);
@@ -324,7 +324,7 @@ export function crossengine(name, engine, places) {
                 const screen = await screenlines(driver);
                 const first = screen.indexOf(`${questions[0]} ${native.answers[0]}`);
                 assert.ok(first >= 0, screen.join("\n"));
-                assert.deepEqual(screen.slice(first, screen.indexOf(lastline) + 1), pastedtranscript(native));
+                assert.deepEqual(screen.slice(first, screen.indexOf(lastline) + 1), typedtranscript(native));
                 assert.deepEqual(driver.errors, []);
             });
 

@@ -91,8 +91,8 @@ export function reportsin(lines) {
 }
 
 // The piped output as the log shows it when each answer is typed while the
-// program waits at its question: the echo of the answer sits right after the
-// question on the same line, and the program's own line break after reading
+// program waits at its question, or sent ahead of it (a paste, a tap): the
+// echo of the answer sits right after the question that reads it, on the same line, and the program's own line break after reading
 // it then leaves an empty line. From the first question to the contact line.
 export function typedtranscript({ answers, output }) {
     const lines = [];
@@ -121,15 +121,4 @@ export function shownspan(screen) {
         throw new Error("the log does not show a whole run:\n" + screen.join("\n"));
     }
     return screen.slice(first, last + 1);
-}
-
-// The piped output as the log shows it when the whole input is pasted at
-// the first question: every answer is echoed there, one a line, and from then
-// on the program finds each answer waiting, so nothing more is echoed.
-export function pastedtranscript({ answers, output }) {
-    if (output[0] !== firstquestion) {
-        throw new Error("the case does not open with the first question");
-    }
-    const rest = output.slice(1, output.indexOf(lastline) + 1);
-    return [trimmed(`${output[0]} ${answers[0]}`), ...answers.slice(1), "", ...rest];
 }
