@@ -2,7 +2,6 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { chromiumtab, launch } from "../harness/chromium.mjs";
-import { launchclassic } from "../harness/classicscrollbars.mjs";
 import { choosegrid, untilgrid } from "../harness/gridread.mjs";
 import { gridseen, pagegridseen, scrollgrid } from "../harness/gridseen.mjs";
 import { cursorline, frames, until, untilholds, untilwaiting } from "../harness/logreader.mjs";
@@ -61,7 +60,7 @@ for (const scrollbars of ["overlay", "classic"]) {
     describe(`the grid seen with ${scrollbars} scrollbars`, () => {
         const opened = {};
         before(async () => {
-            opened.browser = await (scrollbars === "classic" ? launchclassic() : launch());
+            opened.browser = await launch({ scrollbars });
         });
         after(async () => opened.browser?.close());
 

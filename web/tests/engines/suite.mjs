@@ -247,7 +247,10 @@ export function crossengine(name, engine, places) {
                 await untilwaiting(driver);
                 const screen = await screenlines(driver);
                 assert.ok(screen.some((line) => line.includes(title)), screen.join("\n"));
-                assert.ok(screen.includes(questions[2]) && screen.includes(questions[6]), screen.join("\n"));
+                // Each answer typed ahead shows after the question that reads it.
+                for (const line of [`${questions[0]} s`, `${questions[2]} 128`, `${questions[6]} 14`]) {
+                    assert.ok(screen.includes(line), `${line} in\n${screen.join("\n")}`);
+                }
                 // The unfinished "5" waits at the bell's question for the rest
                 // of its line: "0" alone would be rejected as a tooth count.
                 assert.equal(await cursorline(driver), questions[7]);

@@ -4,27 +4,11 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
-import { chromiumpath } from "../../tools/chromium.mjs";
+import { launch } from "../../tools/chromium.mjs";
 
 // Chromium as a desktop draws it: scroll bars that take their width from
-// the page beside them (puppeteer hides them unless told not to), and the
-// rider's colour scheme. `scheme` is "dark" or "light".
-export async function classicchromium() {
-    const profile = mkdtempSync(path.join(tmpdir(), "zefro-chromium-"));
-    const browser = await puppeteer.launch({
-        executablePath: chromiumpath,
-        headless: true,
-        userDataDir: profile,
-        ignoreDefaultArgs: ["--hide-scrollbars"],
-        args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-    });
-    const close = browser.close.bind(browser);
-    browser.close = async () => {
-        await close();
-        rmSync(profile, { recursive: true, force: true });
-    };
-    return browser;
-}
+// the page beside them (puppeteer hides them unless told not to).
+export const classicchromium = () => launch({ scrollbars: "classic" });
 
 // Firefox ESR through WebDriver BiDi, in the colour scheme given ("dark" or
 // "light") and with the scroll bars a desktop draws, which take their width
