@@ -56,6 +56,17 @@ async function sweep(driver, where) {
 // fits itself in the frame after its room changes.
 const untilwhole = (driver, what) => untilholds(driver, what, () => driver.evaluate(pagegridseen), (seen) => seen.cut.length === 0);
 
+// A tab on the link's report, past its pause, showing the grid around 14.5/50.
+async function gridopened(browser, options) {
+    const page = await chromiumtab(browser, { url: `${siteurl()}#${link}`, ...options });
+    await untilwaiting(page.driver);
+    await page.keyboard.press("x");
+    await until(page.driver, "the link's report", async () => (await cursorline(page.driver)) === questions[9]);
+    await page.click("#vistaprimaria");
+    await untilgrid(page.driver, "14.5", "50");
+    return page;
+}
+
 for (const scrollbars of ["overlay", "classic"]) {
     describe(`the grid seen with ${scrollbars} scrollbars`, () => {
         const opened = {};
@@ -66,13 +77,8 @@ for (const scrollbars of ["overlay", "classic"]) {
 
         for (const screen of screens.filter((each) => each.scrollbars === scrollbars)) {
             it(`on ${screen.name}: every figure whole or out of view, opened, scrolled anywhere, moved through with the arrows, in another gear`, async () => {
-                const page = await chromiumtab(opened.browser, { url: `${siteurl()}#${link}`, ...screen.options });
+                const page = await gridopened(opened.browser, screen.options);
                 const driver = page.driver;
-                await untilwaiting(driver);
-                await page.keyboard.press("x");
-                await until(driver, "the link's report", async () => (await cursorline(driver)) === questions[9]);
-                await page.click("#vistaprimaria");
-                await untilgrid(driver, "14.5", "50");
                 await frames(driver);
                 const opening = whole(await gridseen(driver), "opened");
                 const own = opening.figures.find(({ row, column }) => row === 3 && column === 6);
@@ -107,13 +113,8 @@ for (const scrollbars of ["overlay", "classic"]) {
 
         if (scrollbars === "classic") {
             it("on a desktop window made narrower and lower, and wide again: the box fitted to each size", async () => {
-                const page = await chromiumtab(opened.browser, { url: `${siteurl()}#${link}`, width: 1280, height: 800 });
+                const page = await gridopened(opened.browser, { width: 1280, height: 800 });
                 const driver = page.driver;
-                await untilwaiting(driver);
-                await page.keyboard.press("x");
-                await until(driver, "the link's report", async () => (await cursorline(driver)) === questions[9]);
-                await page.click("#vistaprimaria");
-                await untilgrid(driver, "14.5", "50");
                 for (const [width, height] of [[1100, 520], [700, 800], [1280, 800]]) {
                     await driver.resize(width, height);
                     await untilwhole(driver, `the figures whole at ${width}×${height}`);
